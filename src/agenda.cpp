@@ -37,7 +37,7 @@ int main() {
         posizione->second.segnato = true;
     }
 
-    const std::multimap<Data, Promemoria>::iterator trovato = agenda.find(azione3.scadenza);
+    const auto trovato = agenda.find(azione3.scadenza);
     if (trovato == agenda.end()) {
         std::cout << "Non trovo l'elemento: " << azione3.scadenza << std::endl;
     } else {

@@ -27,8 +27,8 @@ void add(Agenda& agenda, const Promemoria& p) {
 
 std::vector<std::string> walk(const Agenda& agenda) {
     std::vector<std::string> descrizioni;
-    for (auto posizione = agenda.begin(); posizione != agenda.end(); ++posizione) {
-        descrizioni.push_back(posizione->second.descrizione);
+    for (const auto& voce : agenda) {
+        descrizioni.push_back(voce.second.descrizione);
     }
     return descrizioni;
 }
@@ -65,9 +65,9 @@ TEST(Agenda, LookupOfAMissingKeyGivesTheEnd) {
     Agenda agenda;
     add(agenda, promemoria(makeData(2013, 5, 13), "only"));
 
-    for (const Data& missing : {makeData(2012, 5, 13), makeData(2014, 5, 13),
-                                makeData(2013, 4, 13), makeData(2013, 6, 13),
-                                makeData(2013, 5, 12), makeData(2013, 5, 14)}) {
+    for (const Data& missing :
+         {makeData(2012, 5, 13), makeData(2014, 5, 13), makeData(2013, 4, 13),
+          makeData(2013, 6, 13), makeData(2013, 5, 12), makeData(2013, 5, 14)}) {
         SCOPED_TRACE(testing::Message() << missing);
         EXPECT_EQ(agenda.find(missing), agenda.end());
     }

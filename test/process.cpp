@@ -11,8 +11,6 @@
 #include <string_view>
 #include <system_error>
 
-extern char** environ;
-
 namespace {
 
 [[noreturn]] void fail(int error, const char* what) {
@@ -50,7 +48,9 @@ std::string readBack(std::FILE* file) {
     return text;
 }
 
-std::string_view nameOf(std::string_view entry) { return entry.substr(0, entry.find('=')); }
+std::string_view nameOf(std::string_view entry) {
+    return entry.substr(0, entry.find('='));
+}
 
 // The parent's environment with `overrides` put in place of any entries of the same name.
 std::vector<std::string> mergedEnvironment(const std::vector<std::string>& overrides) {
@@ -72,6 +72,7 @@ std::vector<std::string> mergedEnvironment(const std::vector<std::string>& overr
 // The char* array that posix_spawn wants; it points into `strings`, which must outlive it.
 std::vector<char*> pointersTo(std::vector<std::string>& strings) {
     std::vector<char*> pointers;
+    pointers.reserve(strings.size() + 1);
     for (std::string& s : strings) {
         pointers.push_back(s.data());
     }
@@ -81,7 +82,9 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
 
 class FileActions {
 public:
-    FileActions() { check(posix_spawn_file_actions_init(&actions_), "posix_spawn_file_actions_init"); }
+    FileActions() {
+        check(posix_spawn_file_actions_init(&actions_), "posix_spawn_file_actions_init");
+    }
     ~FileActions() { posix_spawn_file_actions_destroy(&actions_); }
     FileActions(const FileActions&) = delete;
     FileActions& operator=(const FileActions&) = delete;
@@ -96,11 +99,17 @@ private:
 
 } // namespace
 
-bool Outcome::exitedWith(int code) const { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
+bool Outcome::exitedWith(int code) const {
+    return WIFEXITED(status) && WEXITSTATUS(status) == code;
+}
 
-bool Outcome::exitedWithFailure() const { return WIFEXITED(status) && WEXITSTATUS(status) != 0; }
+bool Outcome::exitedWithFailure() const {
+    return WIFEXITED(status) && WEXITSTATUS(status) != 0;
+}
 
-bool Outcome::killedBy(int signal) const { return WIFSIGNALED(status) && WTERMSIG(status) == signal; }
+bool Outcome::killedBy(int signal) const {
+    return WIFSIGNALED(status) && WTERMSIG(status) == signal;
+}
 
 Outcome run(const std::vector<std::string>& command, Output output,
             const std::vector<std::string>& environment) {
@@ -110,13 +119,11 @@ Outcome run(const std::vector<std::string>& command, Output output,
     FileActions actions;
     switch (output) {
     case Output::Captured:
-        check(posix_spawn_file_actions_adddup2(actions.get(), fileno(out.get()), 1),
-                      "adddup2");
+        check(posix_spawn_file_actions_adddup2(actions.get(), fileno(out.get()), 1), "adddup2");
         break;
     case Output::FullDevice:
-        check(
-            posix_spawn_file_actions_addopen(actions.get(), 1, "/dev/full", O_WRONLY, 0),
-            "addopen");
+        check(posix_spawn_file_actions_addopen(actions.get(), 1, "/dev/full", O_WRONLY, 0),
+              "addopen");
         break;
     case Output::Closed:
         check(posix_spawn_file_actions_addclose(actions.get(), 1), "addclose");

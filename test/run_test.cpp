@@ -76,6 +76,9 @@ TEST(Run, AbortsCleanlyWhenMemoryRunsOutAtAnyAllocation) {
         EXPECT_NE(outcome.err.find("bad_alloc"), std::string::npos) << outcome.err;
         EXPECT_EQ(outcome.err.find("Sanitizer"), std::string::npos) << outcome.err;
         EXPECT_EQ(outcome.err.find("runtime error"), std::string::npos) << outcome.err;
+        if (HasFailure()) {
+            break;
+        }
     }
     EXPECT_GT(refused, 1) << "no allocation was refused, so nothing was shown";
     EXPECT_LE(refused, kMostAllocations) << "the run never completed";
