@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-inline Data makeData(std::int32_t anno, std::int32_t mese, std::int32_t giorno) {
+constexpr Data makeData(std::int32_t anno, std::int32_t mese, std::int32_t giorno) {
     Data data;
     data.anno = anno;
     data.mese = mese;

@@ -24,7 +24,7 @@ std::string text(const Data& data) {
 
 // Pairs of dates, the first never after the second. Both orderings must say the first is before
 // the second exactly when `before`, and must never say the second is before the first.
-const struct {
+constexpr struct {
     const char* name;
     Data first;
     Data second;
