@@ -47,7 +47,10 @@ TEST(Agenda, WalksByDateThenInInsertionOrder) {
                                                       "may third", "may 14", "june"}));
 }
 
-// Of several reminders due on the searched date, the lookup finds the first one added.
+// Of several reminders due on the searched date, the lookup finds the first one added. The C++
+// standard promises only that find gives *an* entry with an equal key, and lower_bound is the
+// portable way to the first; libstdc++ and libc++, both built and tested here, give the first. The
+// run searches a date that one entry alone has, so its output does not rest on this.
 TEST(Agenda, LookupFindsTheFirstEntryAddedWithTheKey) {
     Agenda agenda;
     add(agenda, promemoria(makeData(2013, 6, 6), "Ultima lezione"));
@@ -57,6 +60,7 @@ TEST(Agenda, LookupFindsTheFirstEntryAddedWithTheKey) {
     const auto trovato = agenda.find(makeData(2013, 5, 13));
     ASSERT_NE(trovato, agenda.end());
     EXPECT_EQ(trovato->second.descrizione, "Esercizio STL vector");
+    EXPECT_EQ(trovato, agenda.lower_bound(makeData(2013, 5, 13)));
     EXPECT_EQ(agenda.find(makeData(2013, 6, 6))->second.descrizione, "Ultima lezione");
 }
 

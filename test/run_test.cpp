@@ -4,38 +4,49 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
 
-const std::string kTranscript = "2013/6/6 Ultima lezione\n"
-                                "2013/5/13\n"
-                                "2013/5/13\n"
-                                "2013/6/6\n"
-                                "azione1 ha una scadenza prima di azione3\n";
+// The five lines of a run, each ended as this system's standard output ends a line.
+const std::string kTranscript = [] {
+    std::string transcript;
+    for (const char* line : {"2013/6/6 Ultima lezione", "2013/5/13", "2013/5/13", "2013/6/6",
+                             "azione1 ha una scadenza prima di azione3"}) {
+        transcript.append(line).append(kLineEnd);
+    }
+    return transcript;
+}();
 
-// A complete run writes the five lines, 94 bytes, and nothing on standard error, and exits 0.
+// A complete run writes the five lines and nothing on standard error, and exits 0. That is 94
+// bytes, or 99 where each line ends in CR LF.
 TEST(Run, WritesTheTranscriptAndExitsZero) {
     const Outcome outcome = run({AGENDA_PATH}, Output::Captured);
     EXPECT_EQ(outcome.out, kTranscript);
-    EXPECT_EQ(outcome.out.size(), 94U);
+    EXPECT_EQ(outcome.out.size(), std::strlen(kLineEnd) == 1 ? 94U : 99U);
     EXPECT_EQ(outcome.err, "");
     EXPECT_TRUE(outcome.exitedWith(0)) << "status " << outcome.status;
 }
 
 // A transcript that could not be written is reported, not passed off as a success.
-TEST(Run, ReportsAFailedWrite) {
-    const struct {
-        const char* name;
-        Output output;
-    } cases[]{{"full device", Output::FullDevice}, {"closed descriptor", Output::Closed}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Outcome outcome = run({AGENDA_PATH}, c.output);
-        EXPECT_TRUE(outcome.exitedWithFailure()) << "status " << outcome.status;
-        EXPECT_EQ(outcome.err, "agenda: errore di scrittura sullo standard output\n");
+void expectAFailedWriteReported(Output output) {
+    const Outcome outcome = run({AGENDA_PATH}, output);
+    EXPECT_TRUE(outcome.exitedWith(EXIT_FAILURE)) << "status " << outcome.status;
+    EXPECT_EQ(outcome.err,
+              std::string("agenda: errore di scrittura sullo standard output").append(kLineEnd));
+}
+
+TEST(Run, ReportsAFullStandardOutput) {
+    if (!hasFullDevice()) {
+        GTEST_SKIP() << "this system has no device that refuses every write";
     }
+    expectAFailedWriteReported(Output::FullDevice);
+}
+
+TEST(Run, ReportsAClosedStandardOutput) {
+    expectAFailedWriteReported(Output::Closed);
 }
 
 #ifdef VALGRIND_PATH
@@ -71,7 +82,7 @@ TEST(Run, AbortsCleanlyWhenMemoryRunsOutAtAnyAllocation) {
             EXPECT_EQ(outcome.err, "");
             break;
         }
-        EXPECT_TRUE(outcome.killedBy(SIGABRT)) << "status " << outcome.status;
+        EXPECT_TRUE(outcome.aborted()) << "status " << outcome.status;
         EXPECT_TRUE(isWholeLinesOfTheTranscript(outcome.out)) << outcome.out;
         EXPECT_NE(outcome.err.find("bad_alloc"), std::string::npos) << outcome.err;
         EXPECT_EQ(outcome.err.find("Sanitizer"), std::string::npos) << outcome.err;

@@ -1,0 +1,23 @@
+# Cross-builds for 64-bit Windows with Debian's MinGW-w64 (package g++-mingw-w64-x86-64), and runs
+# what it builds under Wine, so that ctest and test discovery run the Windows programs just as they
+# run native ones.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+# The posix thread model: GoogleTest needs std::mutex and std::thread.
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+
+# Libraries, headers and packages for the target only, never the build machine's own.
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Linked statically, the programs need no MinGW DLLs on Wine's path.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+
+# Wine's own diagnostics would otherwise land on the programs' standard error, which the tests read.
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all wine)
