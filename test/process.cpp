@@ -16,6 +16,10 @@ namespace {
     throw std::system_error(error, what);
 }
 
+[[noreturn]] void failWithErrno(int error, const char* what) {
+    fail(std::error_code(error, std::generic_category()), what);
+}
+
 struct FileCloser {
     void operator()(std::FILE* file) const noexcept { static_cast<void>(std::fclose(file)); }
 };
@@ -61,7 +65,24 @@ std::vector<std::string> withOverrides(const std::vector<std::string>& environme
     return merged;
 }
 
+// Starts command[0] with `out` (for Output::Captured) and `err` as its standard output and
+// standard error, waits for it to end, and gives its status as Outcome::status holds it. One for
+// each platform, below.
+int runToEnd(const std::vector<std::string>& command, Output output, std::FILE* out, std::FILE* err,
+             const std::vector<std::string>& environment);
+
 } // namespace
+
+Outcome run(const std::vector<std::string>& command, Output output,
+            const std::vector<std::string>& environment) {
+    const File out = temporaryFile();
+    const File err = temporaryFile();
+    Outcome outcome;
+    outcome.status = runToEnd(command, output, out.get(), err.get(), environment);
+    outcome.out = readBack(out.get());
+    outcome.err = readBack(err.get());
+    return outcome;
+}
 
 #ifndef _WIN32
 
@@ -78,10 +99,6 @@ std::vector<std::string> withOverrides(const std::vector<std::string>& environme
 namespace {
 
 constexpr const char* kFullDevicePath = "/dev/full";
-
-[[noreturn]] void failWithErrno(int error, const char* what) {
-    fail(std::error_code(error, std::generic_category()), what);
-}
 
 // For the posix_spawn family, which return an error number instead of setting errno.
 void check(int error, const char* what) {
@@ -138,6 +155,40 @@ private:
     posix_spawn_file_actions_t actions_{};
 };
 
+int runToEnd(const std::vector<std::string>& command, Output output, std::FILE* out, std::FILE* err,
+             const std::vector<std::string>& environment) {
+    FileActions actions;
+    switch (output) {
+    case Output::Captured:
+        check(posix_spawn_file_actions_adddup2(actions.get(), fileno(out), 1), "adddup2");
+        break;
+    case Output::FullDevice:
+        check(posix_spawn_file_actions_addopen(actions.get(), 1, kFullDevicePath, O_WRONLY, 0),
+              "addopen");
+        break;
+    case Output::Closed:
+        check(posix_spawn_file_actions_addclose(actions.get(), 1), "addclose");
+        break;
+    }
+    check(posix_spawn_file_actions_adddup2(actions.get(), fileno(err), 2), "adddup2");
+
+    std::vector<std::string> arguments = command;
+    std::vector<std::string> variables = withOverrides(parentEnvironment(), environment);
+    const std::vector<char*> argv = pointersTo(arguments);
+    const std::vector<char*> envp = pointersTo(variables);
+
+    pid_t child = 0;
+    check(posix_spawn(&child, argv[0], actions.get(), nullptr, argv.data(), envp.data()),
+          "posix_spawn");
+    int status = 0;
+    while (waitpid(child, &status, 0) == -1) {
+        if (errno != EINTR) {
+            failWithErrno(errno, "waitpid");
+        }
+    }
+    return status;
+}
+
 } // namespace
 
 bool hasFullDevice() {
@@ -150,45 +201,6 @@ bool Outcome::exitedWith(int code) const {
 
 bool Outcome::aborted() const {
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT;
-}
-
-Outcome run(const std::vector<std::string>& command, Output output,
-            const std::vector<std::string>& environment) {
-    const File out = temporaryFile();
-    const File err = temporaryFile();
-
-    FileActions actions;
-    switch (output) {
-    case Output::Captured:
-        check(posix_spawn_file_actions_adddup2(actions.get(), fileno(out.get()), 1), "adddup2");
-        break;
-    case Output::FullDevice:
-        check(posix_spawn_file_actions_addopen(actions.get(), 1, kFullDevicePath, O_WRONLY, 0),
-              "addopen");
-        break;
-    case Output::Closed:
-        check(posix_spawn_file_actions_addclose(actions.get(), 1), "addclose");
-        break;
-    }
-    check(posix_spawn_file_actions_adddup2(actions.get(), fileno(err.get()), 2), "adddup2");
-
-    std::vector<std::string> arguments = command;
-    std::vector<std::string> variables = withOverrides(parentEnvironment(), environment);
-    const std::vector<char*> argv = pointersTo(arguments);
-    const std::vector<char*> envp = pointersTo(variables);
-
-    pid_t child = 0;
-    check(posix_spawn(&child, argv[0], actions.get(), nullptr, argv.data(), envp.data()),
-          "posix_spawn");
-    Outcome outcome;
-    while (waitpid(child, &outcome.status, 0) == -1) {
-        if (errno != EINTR) {
-            failWithErrno(errno, "waitpid");
-        }
-    }
-    outcome.out = readBack(out.get());
-    outcome.err = readBack(err.get());
-    return outcome;
 }
 
 #else
@@ -254,13 +266,13 @@ File temporaryFile() {
     if (descriptor == -1) {
         const int error = errno;
         static_cast<void>(CloseHandle(handle));
-        fail(std::error_code(error, std::generic_category()), "_open_osfhandle");
+        failWithErrno(error, "_open_osfhandle");
     }
     File file(_fdopen(descriptor, "w+b"));
     if (!file) {
         const int error = errno;
         static_cast<void>(_close(descriptor));
-        fail(std::error_code(error, std::generic_category()), "_fdopen");
+        failWithErrno(error, "_fdopen");
     }
     return file;
 }
@@ -320,33 +332,16 @@ std::string quoted(const std::string& argument) {
     return result;
 }
 
-} // namespace
-
-bool hasFullDevice() {
-    return false;
-}
-
-bool Outcome::exitedWith(int code) const {
-    return status == code;
-}
-
-bool Outcome::aborted() const {
-    return status == 3;
-}
-
-Outcome run(const std::vector<std::string>& command, Output output,
-            const std::vector<std::string>& environment) {
-    const File out = temporaryFile();
-    const File err = temporaryFile();
-
+int runToEnd(const std::vector<std::string>& command, Output output, std::FILE* out, std::FILE* err,
+             const std::vector<std::string>& environment) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdError = handleOf(err.get());
+    startup.hStdError = handleOf(err);
     switch (output) {
     case Output::Captured:
-        startup.hStdOutput = handleOf(out.get());
+        startup.hStdOutput = handleOf(out);
         break;
     case Output::FullDevice:
         throw std::invalid_argument("Windows has no device that refuses every write");
@@ -373,11 +368,21 @@ Outcome run(const std::vector<std::string>& command, Output output,
         GetExitCodeProcess(process.get(), &code) == 0) {
         failWithLastError("waiting for the child");
     }
-    Outcome outcome;
-    outcome.status = static_cast<int>(code);
-    outcome.out = readBack(out.get());
-    outcome.err = readBack(err.get());
-    return outcome;
+    return static_cast<int>(code);
+}
+
+} // namespace
+
+bool hasFullDevice() {
+    return false;
+}
+
+bool Outcome::exitedWith(int code) const {
+    return status == code;
+}
+
+bool Outcome::aborted() const {
+    return status == 3;
 }
 
 #endif
