@@ -32,7 +32,8 @@ public:
 };
 
 // Writes the date as anno/mese/giorno, with no line end. The numbers go through the stream's own
-// integer insertion, so whatever base, sign or width the caller set on the stream applies to them.
+// integer insertion: a base or sign the caller set on the stream applies to all three, a width to
+// the year alone, since the first insertion uses it up.
 std::ostream& operator<<(std::ostream& flusso, const Data& data);
 
 // A reminder: what is due (descrizione), by when (scadenza), and whether it has been marked.

@@ -47,20 +47,30 @@ TEST(Agenda, WalksByDateThenInInsertionOrder) {
                                                       "may third", "may 14", "june"}));
 }
 
-// Of several reminders due on the searched date, the lookup finds the first one added. The C++
-// standard promises only that find gives *an* entry with an equal key, and lower_bound is the
-// portable way to the first; libstdc++ and libc++, both built and tested here, give the first. The
-// run searches a date that one entry alone has, so its output does not rest on this.
-TEST(Agenda, LookupFindsTheFirstEntryAddedWithTheKey) {
+// Of several reminders due on the searched date, find gives one of them: the standard does not
+// say which. equal_range gives them all, in the order they were added.
+TEST(Agenda, LookupFindsAnEntryWithTheKeyAndEqualRangeGivesThemAll) {
     Agenda agenda;
     add(agenda, promemoria(makeData(2013, 6, 6), "Ultima lezione"));
     add(agenda, promemoria(makeData(2013, 5, 13), "Esercizio STL vector"));
     add(agenda, promemoria(makeData(2013, 5, 13), "Esercizio STL multimap"));
 
-    const auto trovato = agenda.find(makeData(2013, 5, 13));
+    const Data maggio = makeData(2013, 5, 13);
+    const auto trovato = agenda.find(maggio);
     ASSERT_NE(trovato, agenda.end());
-    EXPECT_EQ(trovato->second.descrizione, "Esercizio STL vector");
-    EXPECT_EQ(trovato, agenda.lower_bound(makeData(2013, 5, 13)));
+    EXPECT_FALSE(trovato->first < maggio || maggio < trovato->first);
+    EXPECT_TRUE(trovato->second.descrizione == "Esercizio STL vector" ||
+                trovato->second.descrizione == "Esercizio STL multimap")
+        << trovato->second.descrizione;
+
+    const auto [prima, dopo] = agenda.equal_range(maggio);
+    std::vector<std::string> descrizioni;
+    for (auto voce = prima; voce != dopo; ++voce) {
+        descrizioni.push_back(voce->second.descrizione);
+    }
+    EXPECT_EQ(descrizioni,
+              (std::vector<std::string>{"Esercizio STL vector", "Esercizio STL multimap"}));
+
     EXPECT_EQ(agenda.find(makeData(2013, 6, 6))->second.descrizione, "Ultima lezione");
 }
 
