@@ -1,12 +1,13 @@
 # Runs a built program as its users run it and judges it from outside, by what it writes on
 # standard output and standard error and by how it ends. One check per run of this script:
 #
-#   cmake -D TEST=<name> -D CHECK=<check> -D PROGRAM=<path> [-D LAUNCHER=<command;args>]
-#         -D TRANSCRIPT=<file> -D LINE_END=LF|CRLF -D ABORTED=<result> [-D FULL_DEVICE=<path>]
+#   cmake -DTEST=<name> -DCHECK=<check> -DPROGRAM=<path> [-DLAUNCHER=<command;args>]
+#         -DTRANSCRIPT=<file> -DLINE_END=LF|CRLF -DABORTED=<result> -DFULL_DEVICE=<path>|none
 #         -P run_check.cmake
 #
 #   transcript     a complete run: exactly the transcript, nothing on standard error, exit 0
-#   full-output    standard output on FULL_DEVICE, where every write fails: the failure reported
+#   full-output    standard output on FULL_DEVICE, where every write fails: the failure reported;
+#                  skipped where FULL_DEVICE is none
 #   closed-output  standard output closed: the failure reported
 #   memory         PROGRAM refuses the allocation numbered by AGENDA_FAIL_ALLOCATION; each one is
 #                  refused in turn, from the first, until a run completes
@@ -16,6 +17,13 @@
 # gives for a process ended by abort(): "Subprocess aborted" for the signal on POSIX systems, 3
 # on Windows. A check that cannot run here says "check skipped:" and why, and passes.
 cmake_minimum_required(VERSION 3.20)
+
+# A setting lost on the way here must not turn a check into a pass or a skip.
+foreach(setting TEST CHECK PROGRAM TRANSCRIPT LINE_END ABORTED FULL_DEVICE)
+    if("${${setting}}" STREQUAL "")
+        message(FATAL_ERROR "run_check.cmake needs -D${setting}=...")
+    endif()
+endforeach()
 
 # Reads FILE byte for byte into VAR as text in which a CR reads "\r", a backslash "\\" and any
 # other byte that is neither printable ASCII nor LF "\xHH". Plain file(READ), like the capture of
@@ -134,7 +142,7 @@ if(CHECK STREQUAL "transcript")
     report()
 
 elseif(CHECK STREQUAL "full-output")
-    if(NOT FULL_DEVICE OR NOT EXISTS "${FULL_DEVICE}")
+    if(FULL_DEVICE STREQUAL "none")
         message("check skipped: this system has no device that refuses every write")
         return()
     endif()
