@@ -6,6 +6,14 @@
 
 namespace {
 
+#if defined(_UCRT) || defined(_MSC_VER)
+// The uncaught std::bad_alloc ends in abort(). The Universal CRT's abort() would hand the process
+// to Windows Error Reporting, ending it with 0xC0000409 and perhaps a dialog that waits for a
+// click, and in a debug build first show a message box; without both it ends the process with
+// exit code 3, as the older msvcrt, which has no such setting, always does.
+[[maybe_unused]] const unsigned int abortQuietly = _set_abort_behavior(0, _WRITE_ABORT_MSG | _CALL_REPORTFAULT);
+#endif
+
 unsigned long long allocationToFail() {
     static const unsigned long long number = [] {
         const char* setting = std::getenv("AGENDA_FAIL_ALLOCATION");

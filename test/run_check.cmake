@@ -2,78 +2,58 @@
 # standard output and standard error and by how it ends. One check per run of this script:
 #
 #   cmake -DTEST=<name> -DCHECK=<check> -DPROGRAM=<path> [-DLAUNCHER=<command;args>]
-#         -DTRANSCRIPT=<file> -DLINE_END=LF|CRLF -DABORTED=<result> -DFULL_DEVICE=<path>|none
-#         -P run_check.cmake
+#         -DTRANSCRIPT=<file> -DWRITE_ERROR=<file> -DABORTED=<result> -DFULL_DEVICE=<path>|none
+#         -DTERMINATE_NAMES=ON|OFF -P run_check.cmake
 #
 #   transcript     a complete run: exactly the transcript, nothing on standard error, exit 0
 #   full-output    standard output on FULL_DEVICE, where every write fails: the failure reported;
-#                  skipped where FULL_DEVICE is none
+#                  skipped where FULL_DEVICE is none or does not exist
 #   closed-output  standard output closed: the failure reported
 #   memory         PROGRAM refuses the allocation numbered by AGENDA_FAIL_ALLOCATION; each one is
 #                  refused in turn, from the first, until a run completes
 #
-# TEST names the files, in the working directory, that keep what the program wrote. LAUNCHER goes
-# before the program: an emulator (Wine) or a checker (valgrind). ABORTED is what execute_process
-# gives for a process ended by abort(): "Subprocess aborted" for the signal on POSIX systems, 3
-# on Windows. A check that cannot run here says "check skipped:" and why, and passes.
+# TRANSCRIPT and WRITE_ERROR hold, byte for byte with the system's line ends, what a complete run
+# writes on standard output and what a failed write leaves on standard error. TEST names the
+# files, in the working directory, that keep what the program wrote. LAUNCHER goes before the
+# program: an emulator (Wine) or a checker (valgrind). ABORTED is what execute_process gives for a
+# process ended by abort(): "Subprocess aborted" for the signal on POSIX systems, 3 on Windows.
+# TERMINATE_NAMES says whether the C++ runtime names an uncaught exception on standard error, as
+# libstdc++'s and libc++'s do and MSVC's does not. A check that cannot run here says
+# "check skipped:" and why, and passes.
 cmake_minimum_required(VERSION 3.20)
 
 # A setting lost on the way here must not turn a check into a pass or a skip.
-foreach(setting TEST CHECK PROGRAM TRANSCRIPT LINE_END ABORTED FULL_DEVICE)
+foreach(setting TEST CHECK PROGRAM TRANSCRIPT WRITE_ERROR ABORTED FULL_DEVICE TERMINATE_NAMES)
     if("${${setting}}" STREQUAL "")
         message(FATAL_ERROR "run_check.cmake needs -D${setting}=...")
     endif()
 endforeach()
 
-# Reads FILE byte for byte into VAR as text in which a CR reads "\r", a backslash "\\" and any
-# other byte that is neither printable ASCII nor LF "\xHH". Plain file(READ), like the capture of
-# execute_process, drops the CR of every CR LF, and the checks must see it.
-function(read_bytes file var)
+# describe(FILE VAR): FILE for a report: its size in bytes, how its lines end, and its lines, one
+# to a line. Reading a file as text drops the CR of each CR LF, so its hex form tells the ends.
+function(describe file var)
+    file(SIZE "${file}" bytes)
     file(READ "${file}" hex HEX)
-    string(REGEX MATCHALL ".." bytes "${hex}")
-    set(text "")
-    foreach(byte IN LISTS bytes)
-        if(byte STREQUAL "0a")
-            string(APPEND text "\n")
-        elseif(byte STREQUAL "0d")
-            string(APPEND text "\\r")
-        elseif(byte STREQUAL "5c")
-            string(APPEND text "\\\\")
-        elseif(byte MATCHES "^[2-7][0-9a-f]$" AND NOT byte STREQUAL "7f")
-            math(EXPR code "0x${byte}")
-            string(ASCII ${code} char)
-            string(APPEND text "${char}")
-        else()
-            string(APPEND text "\\x${byte}")
-        endif()
-    endforeach()
-    set(${var} "${text}" PARENT_SCOPE)
-endfunction()
-
-# The transcript is kept with LF line ends; a system whose text streams end lines with CR LF
-# writes the same lines with those.
-read_bytes("${TRANSCRIPT}" expected)
-string(LENGTH "${expected}" length)
-if(NOT length EQUAL 94 OR expected MATCHES "\\\\")
-    message(FATAL_ERROR "${TRANSCRIPT} should hold the 94 bytes of a run in printable ASCII, "
-                        "with LF line ends")
-endif()
-if(LINE_END STREQUAL "CRLF")
-    set(line_end "\\r\n")
-    string(REPLACE "\n" "\\r\n" expected "${expected}")
-else()
-    set(line_end "\n")
-endif()
-set(error_line "agenda: errore di scrittura sullo standard output${line_end}")
-
-# Text from read_bytes made readable in a report: its size in bytes, each line end shown, each
-# line on a line of its own.
-function(visible text out)
-    string(REGEX REPLACE "\\\\(r|\\\\|x..)" "." counted "${text}")
-    string(LENGTH "${counted}" bytes)
-    string(REPLACE "\n" "\\n\n      " text "${text}")
-    string(REGEX REPLACE "\n      $" "" text "${text}")
-    set(${out} "(${bytes} bytes)\n      ${text}" PARENT_SCOPE)
+    string(REGEX REPLACE "(..)" " \\1" hex "${hex}")
+    string(REGEX MATCHALL " 0d 0a" crlf "${hex}")
+    string(REGEX MATCHALL " 0a" lf "${hex}")
+    list(LENGTH crlf crlf)
+    list(LENGTH lf lf)
+    math(EXPR lf "${lf} - ${crlf}")
+    set(ends "")
+    if(crlf)
+        string(APPEND ends ", ${crlf} line(s) ending CR LF")
+    endif()
+    if(lf)
+        string(APPEND ends ", ${lf} line(s) ending LF")
+    endif()
+    if(bytes AND NOT hex MATCHES " 0a$")
+        string(APPEND ends ", and a last line with no end")
+    endif()
+    file(READ "${file}" text)
+    string(REGEX REPLACE "\n$" "" text "${text}")
+    string(REPLACE "\n" "\n      " text "${text}")
+    set(${var} "(${bytes} bytes${ends})\n      ${text}" PARENT_SCOPE)
 endfunction()
 
 # Mismatches are gathered in `failures`, each with what was expected beside what came, and
@@ -81,27 +61,35 @@ endfunction()
 set(failures "")
 function(expect what actual wanted)
     if(NOT actual STREQUAL wanted)
-        visible("${wanted}" wanted)
-        visible("${actual}" actual)
-        set(failures "${failures}\n${what}\n  expected ${wanted}\n  got      ${actual}"
-            PARENT_SCOPE)
+        string(APPEND failures "\n${what}\n  expected ${wanted}\n  got      ${actual}")
+        set(failures "${failures}" PARENT_SCOPE)
     endif()
 endfunction()
-function(expect_in what text part)
-    string(FIND "${text}" "${part}" at)
-    if(at EQUAL -1)
-        visible("${text}" text)
-        set(failures "${failures}\n${what} should contain \"${part}\", but came ${text}"
-            PARENT_SCOPE)
+# expect_file(WHAT FILE WANTED): FILE holds exactly the bytes of the file WANTED.
+function(expect_file what file wanted)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${file}" "${wanted}"
+                    RESULT_VARIABLE differ)
+    if(differ)
+        describe("${wanted}" wanted)
+        describe("${file}" actual)
+        string(APPEND failures "\n${what}\n  expected ${wanted}\n  got      ${actual}")
+        set(failures "${failures}" PARENT_SCOPE)
     endif()
 endfunction()
-function(expect_not_in what text part)
+# expect_text(WHAT FILE PART YES|NO): FILE's text holds PART, or does not.
+function(expect_text what file part wanted)
+    file(READ "${file}" text)
     string(FIND "${text}" "${part}" at)
-    if(NOT at EQUAL -1)
-        visible("${text}" text)
-        set(failures "${failures}\n${what} should not contain \"${part}\", but came ${text}"
-            PARENT_SCOPE)
+    if(wanted AND at EQUAL -1)
+        set(should "should contain")
+    elseif(NOT wanted AND NOT at EQUAL -1)
+        set(should "should not contain")
+    else()
+        return()
     endif()
+    describe("${file}" text)
+    string(APPEND failures "\n${what} ${should} \"${part}\", but came ${text}")
+    set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 macro(report)
     if(failures)
@@ -110,18 +98,14 @@ macro(report)
 endmacro()
 
 # run_program(STDOUT COMMAND...): runs COMMAND with standard output to the file STDOUT and
-# standard error to a file of this test's own; sets result, and out and err as read_bytes reads
-# them (out only when STDOUT is the test's own file).
+# standard error to the file err_file, and sets result to how it ended.
 set(out_file "${CMAKE_CURRENT_BINARY_DIR}/${TEST}.out")
 set(err_file "${CMAKE_CURRENT_BINARY_DIR}/${TEST}.err")
+set(no_output "${CMAKE_CURRENT_BINARY_DIR}/${TEST}.empty")
+file(WRITE "${no_output}" "")
 macro(run_program stdout)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_FILE "${stdout}"
                     ERROR_FILE "${err_file}")
-    set(out "")
-    if("${stdout}" STREQUAL out_file)
-        read_bytes("${out_file}" out)
-    endif()
-    read_bytes("${err_file}" err)
 endmacro()
 
 set(command ${LAUNCHER} "${PROGRAM}")
@@ -130,20 +114,23 @@ set(command ${LAUNCHER} "${PROGRAM}")
 # standard error and exit with EXIT_FAILURE, not report a lost transcript as a success.
 macro(expect_failed_write)
     expect("exit status" "${result}" 1)
-    expect("standard error" "${err}" "${error_line}")
+    expect_file("standard error" "${err_file}" "${WRITE_ERROR}")
     report()
 endmacro()
 
 if(CHECK STREQUAL "transcript")
     run_program("${out_file}" ${command})
-    expect("standard output" "${out}" "${expected}")
-    expect("standard error" "${err}" "")
+    expect_file("standard output" "${out_file}" "${TRANSCRIPT}")
+    expect_file("standard error" "${err_file}" "${no_output}")
     expect("exit status" "${result}" 0)
     report()
 
 elseif(CHECK STREQUAL "full-output")
     if(FULL_DEVICE STREQUAL "none")
         message("check skipped: this system has no device that refuses every write")
+        return()
+    elseif(NOT EXISTS "${FULL_DEVICE}")
+        message("check skipped: this system has no ${FULL_DEVICE}")
         return()
     endif()
     run_program("${FULL_DEVICE}" ${command})
@@ -164,6 +151,7 @@ elseif(CHECK STREQUAL "memory")
     # Each refused allocation throws std::bad_alloc, which nothing catches: the process aborts,
     # with only whole lines of the transcript written, since each line is flushed as it ends.
     # Runs until the refused allocation is one the run never makes, and it completes.
+    file(READ "${TRANSCRIPT}" transcript_hex HEX)
     set(most 1000)
     foreach(refused RANGE 1 ${most})
         set(ENV{AGENDA_FAIL_ALLOCATION} ${refused})
@@ -174,16 +162,19 @@ elseif(CHECK STREQUAL "memory")
         endif()
         set(what "allocation ${refused} refused:")
         expect("${what} exit status" "${result}" "${ABORTED}")
-        string(LENGTH "${out}" written)
-        string(SUBSTRING "${expected}" 0 ${written} start)
-        if(NOT out STREQUAL start OR NOT (written EQUAL 0 OR out MATCHES "\n$"))
-            visible("${out}" shown)
+        # The output's hex form starts the transcript's, and ends where a line does.
+        file(READ "${out_file}" out_hex HEX)
+        string(FIND "${transcript_hex}" "${out_hex}" at)
+        if(NOT at EQUAL 0 OR NOT (out_hex STREQUAL "" OR out_hex MATCHES "0a$"))
+            describe("${out_file}" shown)
             string(APPEND failures "\n${what} standard output should be whole lines from the "
                    "start of the transcript, but came ${shown}")
         endif()
-        expect_in("${what} standard error" "${err}" "bad_alloc")
-        expect_not_in("${what} standard error" "${err}" "Sanitizer")
-        expect_not_in("${what} standard error" "${err}" "runtime error")
+        if(TERMINATE_NAMES)
+            expect_text("${what} standard error" "${err_file}" "bad_alloc" YES)
+        endif()
+        expect_text("${what} standard error" "${err_file}" "Sanitizer" NO)
+        expect_text("${what} standard error" "${err_file}" "runtime error" NO)
         report()
     endforeach()
     if(runs EQUAL 1)
@@ -193,8 +184,8 @@ elseif(CHECK STREQUAL "memory")
         message(FATAL_ERROR "the run never completed, with each of the first ${most} allocations "
                             "refused")
     endif()
-    expect("no allocation refused: standard output" "${out}" "${expected}")
-    expect("no allocation refused: standard error" "${err}" "")
+    expect_file("no allocation refused: standard output" "${out_file}" "${TRANSCRIPT}")
+    expect_file("no allocation refused: standard error" "${err_file}" "${no_output}")
     report()
     math(EXPR last_refused "${runs} - 1")
     message("allocations 1 to ${last_refused} refused in turn, each run aborted cleanly; then a "
