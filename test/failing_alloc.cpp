@@ -11,7 +11,8 @@ namespace {
 // to Windows Error Reporting, ending it with 0xC0000409 and perhaps a dialog that waits for a
 // click, and in a debug build first show a message box; without both it ends the process with
 // exit code 3, as the older msvcrt, which has no such setting, always does.
-[[maybe_unused]] const unsigned int abortQuietly = _set_abort_behavior(0, _WRITE_ABORT_MSG | _CALL_REPORTFAULT);
+[[maybe_unused]] const unsigned int abortQuietly =
+    _set_abort_behavior(0, _WRITE_ABORT_MSG | _CALL_REPORTFAULT);
 #endif
 
 unsigned long long allocationToFail() {
