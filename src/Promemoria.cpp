@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-// Defined here rather than inline in the header so that the one definition lives in the model's
-// library, however many sources include the header.
+// Defined here rather than in the header, so that the header needs only <iosfwd>: a source that
+// uses the types without writing them never pulls in <ostream>.
 std::ostream& operator<<(std::ostream& flusso, const Data& data) {
     return flusso << data.anno << "/" << data.mese << "/" << data.giorno;
 }

@@ -1,7 +1,9 @@
 // The reminder model: a date, a reminder that falls due on a date, and a function object that
-// orders dates. All three are plain values with public members; owners default-construct them and
-// assign the fields they need. Nothing here checks a date against a calendar: a month of 13 or a
-// negative year is stored, ordered and written as it is.
+// orders dates. All three are values to copy, with public members; owners default-construct them
+// and assign the fields they need. They are not aggregates: the written-out default constructors
+// make Data{2013, 5, 13} ill-formed, so a date is made by assigning its fields. Nothing here
+// checks a date against a calendar: a month of 13 or a negative year is stored, ordered and
+// written as it is.
 #ifndef AGENDA_PROMEMORIA_H
 #define AGENDA_PROMEMORIA_H
 
@@ -47,8 +49,9 @@ public:
 };
 
 // Says whether the first date lies strictly before the second. It carries its own field
-// comparisons instead of deferring to Data::operator<: it is a separate ordering that must agree
-// with that one, and the tests hold the two to each other.
+// comparisons instead of deferring to Data::operator<. The agenda never uses it: it orders by
+// std::less<Data>, that is operator<. That the two orderings agree is this project's rule, not the
+// language's, and the tests hold them to each other.
 class DataComparator {
 public:
     [[nodiscard]] constexpr bool operator()(const Data& prima, const Data& seconda) const noexcept {
