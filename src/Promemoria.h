@@ -1,9 +1,9 @@
 // The reminder model: a date, a reminder that falls due on a date, and a function object that
 // orders dates. All three are values to copy, with public members; owners default-construct them
-// and assign the fields they need. They are not aggregates: the written-out default constructors
-// make Data{2013, 5, 13} ill-formed, so a date is made by assigning its fields. Nothing here
-// checks a date against a calendar: a month of 13 or a negative year is stored, ordered and
-// written as it is.
+// and assign the fields they need. Data and Promemoria are not aggregates: their written-out
+// default constructors make Data{2013, 5, 13} ill-formed, so a date is made by assigning its
+// fields. Nothing here checks a date against a calendar: a month of 13 or a negative year is
+// stored, ordered and written as it is.
 #ifndef AGENDA_PROMEMORIA_H
 #define AGENDA_PROMEMORIA_H
 
