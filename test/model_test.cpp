@@ -153,7 +153,8 @@ TEST(Promemoria, CopyCarriesEveryMember) {
         source.segnato = segnato;
 
         const Promemoria copy = source;
-        const Promemoria copyOfCopy = copy;
+        // The copy of the copy is what this test looks at, needed or not.
+        const Promemoria copyOfCopy = copy; // NOLINT(performance-unnecessary-copy-initialization)
         for (const Promemoria* p : {&copy, &copyOfCopy}) {
             EXPECT_EQ(p->scadenza.anno, -7);
             EXPECT_EQ(p->scadenza.mese, 13);
