@@ -11,6 +11,8 @@
 #   closed-output  standard output closed: the failure reported
 #   memory         PROGRAM refuses the allocation numbered by AGENDA_FAIL_ALLOCATION; each one is
 #                  refused in turn, from the first, until a run completes
+#   native-dll     a complete run under Wine loads NATIVE_DLL from the program's own folder, as
+#                  the native DLL, never Wine's builtin of the same name
 #
 # TRANSCRIPT and WRITE_ERROR hold, byte for byte with the system's line ends, what a complete run
 # writes on standard output and what a failed write leaves on standard error. TEST names the
@@ -29,84 +31,7 @@ foreach(setting TEST CHECK PROGRAM TRANSCRIPT WRITE_ERROR ABORTED FULL_DEVICE TE
     endif()
 endforeach()
 
-# describe(FILE VAR): FILE for a report: its size in bytes, how its lines end, and its lines, one
-# to a line. Reading a file as text drops the CR of each CR LF, so its hex form tells the ends.
-function(describe file var)
-    file(SIZE "${file}" bytes)
-    file(READ "${file}" hex HEX)
-    string(REGEX REPLACE "(..)" " \\1" hex "${hex}")
-    string(REGEX MATCHALL " 0d 0a" crlf "${hex}")
-    string(REGEX MATCHALL " 0a" lf "${hex}")
-    list(LENGTH crlf crlf)
-    list(LENGTH lf lf)
-    math(EXPR lf "${lf} - ${crlf}")
-    set(ends "")
-    if(crlf)
-        string(APPEND ends ", ${crlf} line(s) ending CR LF")
-    endif()
-    if(lf)
-        string(APPEND ends ", ${lf} line(s) ending LF")
-    endif()
-    if(bytes AND NOT hex MATCHES " 0a$")
-        string(APPEND ends ", and a last line with no end")
-    endif()
-    file(READ "${file}" text)
-    string(REGEX REPLACE "\n$" "" text "${text}")
-    string(REPLACE "\n" "\n      " text "${text}")
-    set(${var} "(${bytes} bytes${ends})\n      ${text}" PARENT_SCOPE)
-endfunction()
-
-# Mismatches are gathered in `failures`, each with what was expected beside what came, and
-# reported together.
-set(failures "")
-function(expect what actual wanted)
-    if(NOT actual STREQUAL wanted)
-        string(APPEND failures "\n${what}\n  expected ${wanted}\n  got      ${actual}")
-        set(failures "${failures}" PARENT_SCOPE)
-    endif()
-endfunction()
-# expect_file(WHAT FILE WANTED): FILE holds exactly the bytes of the file WANTED.
-function(expect_file what file wanted)
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${file}" "${wanted}"
-                    RESULT_VARIABLE differ)
-    if(differ)
-        describe("${wanted}" wanted)
-        describe("${file}" actual)
-        string(APPEND failures "\n${what}\n  expected ${wanted}\n  got      ${actual}")
-        set(failures "${failures}" PARENT_SCOPE)
-    endif()
-endfunction()
-# expect_text(WHAT FILE PIECE YES|NO): FILE's text holds PIECE, or does not.
-function(expect_text what file piece wanted)
-    file(READ "${file}" text)
-    string(FIND "${text}" "${piece}" at)
-    if(wanted AND at EQUAL -1)
-        set(should "should contain")
-    elseif(NOT wanted AND NOT at EQUAL -1)
-        set(should "should not contain")
-    else()
-        return()
-    endif()
-    describe("${file}" text)
-    string(APPEND failures "\n${what} ${should} \"${piece}\", but came ${text}")
-    set(failures "${failures}" PARENT_SCOPE)
-endfunction()
-macro(report)
-    if(failures)
-        message(FATAL_ERROR "${CHECK} check of ${PROGRAM} failed:${failures}")
-    endif()
-endmacro()
-
-# run_program(STDOUT COMMAND...): runs COMMAND with standard output to the file STDOUT and
-# standard error to the file err_file, and sets result to how it ended.
-set(out_file "${CMAKE_CURRENT_BINARY_DIR}/${TEST}.out")
-set(err_file "${CMAKE_CURRENT_BINARY_DIR}/${TEST}.err")
-set(no_output "${CMAKE_CURRENT_BINARY_DIR}/${TEST}.empty")
-file(WRITE "${no_output}" "")
-macro(run_program stdout)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_FILE "${stdout}"
-                    ERROR_FILE "${err_file}")
-endmacro()
+include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
 
 set(command ${LAUNCHER} "${PROGRAM}")
 
@@ -115,7 +40,7 @@ set(command ${LAUNCHER} "${PROGRAM}")
 macro(expect_failed_write)
     expect("exit status" "${result}" 1)
     expect_file("standard error" "${err_file}" "${WRITE_ERROR}")
-    report()
+    report("${PROGRAM}")
 endmacro()
 
 if(CHECK STREQUAL "transcript")
@@ -123,7 +48,7 @@ if(CHECK STREQUAL "transcript")
     expect_file("standard output" "${out_file}" "${TRANSCRIPT}")
     expect_file("standard error" "${err_file}" "${no_output}")
     expect("exit status" "${result}" 0)
-    report()
+    report("${PROGRAM}")
 
 elseif(CHECK STREQUAL "full-output")
     if(FULL_DEVICE STREQUAL "none")
@@ -175,7 +100,7 @@ elseif(CHECK STREQUAL "memory")
         endif()
         expect_text("${what} standard error" "${err_file}" "Sanitizer" NO)
         expect_text("${what} standard error" "${err_file}" "runtime error" NO)
-        report()
+        report("${PROGRAM}")
     endforeach()
     if(runs EQUAL 1)
         message(FATAL_ERROR "no allocation was refused: is ${PROGRAM} the build that refuses them?")
@@ -186,10 +111,24 @@ elseif(CHECK STREQUAL "memory")
     endif()
     expect_file("no allocation refused: standard output" "${out_file}" "${TRANSCRIPT}")
     expect_file("no allocation refused: standard error" "${err_file}" "${no_output}")
-    report()
+    report("${PROGRAM}")
     math(EXPR last_refused "${runs} - 1")
     message("allocations 1 to ${last_refused} refused in turn, each run aborted cleanly; then a "
             "complete run")
+
+elseif(CHECK STREQUAL "native-dll")
+    set(ENV{WINEDEBUG} "+loaddll")
+    run_program("${out_file}" ${command})
+    expect_file("standard output" "${out_file}" "${TRANSCRIPT}")
+    expect("exit status" "${result}" 0)
+    # Wine logs each DLL it loads as: Loaded L"C:\\windows\\system32\\x.dll" at 0000...: builtin
+    file(READ "${err_file}" log)
+    string(REGEX MATCHALL "Loaded L\"[^\"]*${NATIVE_DLL}\" at [0-9A-Fa-f]+: [a-z]+" loads "${log}")
+    string(REGEX REPLACE " at [0-9A-Fa-f]+:" ":" loads "${loads}")
+    get_filename_component(folder "${PROGRAM}" DIRECTORY)
+    string(REPLACE "/" "\\\\" folder "Z:${folder}")
+    expect("${NATIVE_DLL} as loaded" "${loads}" "Loaded L\"${folder}\\\\${NATIVE_DLL}\": native")
+    report("${PROGRAM}")
 
 else()
     message(FATAL_ERROR "unknown check \"${CHECK}\"")

@@ -18,5 +18,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Linked statically, the programs need no MinGW DLLs on Wine's path.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# Wine's own diagnostics would otherwise land on the programs' standard error, which the tests read.
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all wine)
+# The tests run the Windows programs under Wine.
+set(CMAKE_CROSSCOMPILING_EMULATOR wine)

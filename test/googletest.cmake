@@ -1,0 +1,120 @@
+# GoogleTest for the tests, in one order on every CMake the project supports (FetchContent looks
+# for installed packages itself only from 3.24): a source tree named by
+# FETCHCONTENT_SOURCE_DIR_GOOGLETEST; else the installed GoogleTest, unless
+# FETCHCONTENT_TRY_FIND_PACKAGE_MODE is NEVER; else release 1.18.0, downloaded with git.
+#
+# The download fetches the pinned commit alone, by its hash, which names the content itself: a
+# moved tag cannot change it, and a repository that lacks it refuses. FetchContent's own git
+# download cannot do that (GIT_SHALLOW still takes the tip of every branch), and before CMake 3.30
+# it downloads through a build of its own, whose steps refuse a folder whose path holds a "#". So
+# the commit is fetched here, and FetchContent is handed the tree.
+set(AGENDA_GOOGLETEST_REPOSITORY https://github.com/google/googletest.git)
+set(AGENDA_GOOGLETEST_COMMIT 063de7e9578f82b369302001269680b4b1553359) # v1.18.0
+include(FetchContent)
+
+if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST
+   AND NOT FETCHCONTENT_TRY_FIND_PACKAGE_MODE STREQUAL "NEVER")
+    find_package(GTest QUIET)
+endif()
+if(GTest_FOUND)
+    return()
+endif()
+
+# agenda_git(ARGS...): one git step in the folder `partial`, unless an earlier one failed.
+macro(agenda_git)
+    if(NOT failed)
+        execute_process(
+            COMMAND ${git} ${ARGN}
+            WORKING_DIRECTORY "${partial}"
+            RESULT_VARIABLE failed
+            ERROR_VARIABLE errors
+            TIMEOUT 600)
+    endif()
+endmacro()
+
+# agenda_fetch_googletest(DIR): DIR holds the pinned commit, checked out; or agenda_obstacle, in the
+# caller, says what stood in the way and agenda_remedy what would remove it.
+function(agenda_fetch_googletest dir)
+    find_package(Git QUIET)
+    if(NOT GIT_FOUND)
+        set(agenda_obstacle "git, which downloads it, is not installed" PARENT_SCOPE)
+        set(agenda_remedy "install git (Debian: apt-get install git)" PARENT_SCOPE)
+        return()
+    endif()
+    if(EXISTS "${dir}/.git")
+        execute_process(
+            COMMAND "${GIT_EXECUTABLE}" rev-parse HEAD
+            WORKING_DIRECTORY "${dir}"
+            OUTPUT_VARIABLE head
+            OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        if(head STREQUAL AGENDA_GOOGLETEST_COMMIT)
+            return()
+        endif()
+    endif()
+    # Into a folder of its own first, so that a download cut short never looks like a finished one.
+    set(partial "${dir}.partial")
+    file(REMOVE_RECURSE "${dir}" "${partial}")
+    file(MAKE_DIRECTORY "${partial}")
+    message(STATUS "Downloading GoogleTest ${AGENDA_GOOGLETEST_COMMIT} with git")
+    set(git "${GIT_EXECUTABLE}" -c init.defaultBranch=main -c advice.detachedHead=false)
+    set(failed 0)
+    agenda_git(init --quiet)
+    agenda_git(fetch --quiet --depth 1 ${AGENDA_GOOGLETEST_REPOSITORY} ${AGENDA_GOOGLETEST_COMMIT})
+    agenda_git(checkout --quiet FETCH_HEAD)
+    execute_process(
+        COMMAND ${git} rev-parse HEAD
+        WORKING_DIRECTORY "${partial}"
+        OUTPUT_VARIABLE head
+        OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(NOT head STREQUAL AGENDA_GOOGLETEST_COMMIT)
+        string(STRIP "${errors}" errors)
+        string(REGEX REPLACE "[ \n]+" " " errors "${errors}")
+        set(agenda_obstacle
+            "git could not fetch commit ${AGENDA_GOOGLETEST_COMMIT} from ${AGENDA_GOOGLETEST_REPOSITORY} (${errors})"
+            PARENT_SCOPE)
+        set(agenda_remedy "configure again with network access" PARENT_SCOPE)
+        return()
+    endif()
+    file(RENAME "${partial}" "${dir}")
+endfunction()
+
+if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
+    set(agenda_googletest_dir "${FETCHCONTENT_BASE_DIR}/googletest-src")
+    set(agenda_obstacle "")
+    agenda_fetch_googletest("${agenda_googletest_dir}")
+    if(agenda_obstacle)
+        # Say plainly what is missing and the ways to supply it from here, rather than leave the
+        # reader to git's output. The program needs none of it: BUILD_TESTING is turned off in the
+        # cache, so that configuring the same folder without it builds the program.
+        if(FETCHCONTENT_TRY_FIND_PACKAGE_MODE STREQUAL "NEVER")
+            # An installed GoogleTest is never looked at then, so installing one cannot help.
+            set(agenda_missing "is to be built from source here")
+            set(agenda_ways "${agenda_remedy}")
+        else()
+            set(agenda_missing "is not installed")
+            set(agenda_ways "install it (Debian: apt-get install libgtest-dev)" "${agenda_remedy}")
+        endif()
+        list(APPEND agenda_ways
+             "point -D FETCHCONTENT_SOURCE_DIR_GOOGLETEST=DIR at a GoogleTest source tree (Debian's googletest package puts one in /usr/src/googletest)"
+        )
+        list(JOIN agenda_ways ", or " agenda_ways)
+        set_property(CACHE BUILD_TESTING PROPERTY VALUE OFF)
+        message(
+            FATAL_ERROR
+                "The tests need GoogleTest, which ${agenda_missing} and cannot be downloaded: "
+                "${agenda_obstacle}. Either ${agenda_ways}. The program alone needs none of this: "
+                "BUILD_TESTING is now off in this folder, and configuring it again without -D "
+                "BUILD_TESTING=ON builds the program.")
+    endif()
+    set(FETCHCONTENT_SOURCE_DIR_GOOGLETEST "${agenda_googletest_dir}")
+endif()
+
+# Only gtest itself, built within this project: no gmock, no install rules of its own, on MSVC the
+# same runtime library as the project's own targets, and none of the project's analysis, which is
+# for the project's own sources.
+FetchContent_Declare(googletest SOURCE_DIR "${FETCHCONTENT_SOURCE_DIR_GOOGLETEST}")
+set(BUILD_GMOCK OFF)
+set(INSTALL_GTEST OFF)
+set(gtest_force_shared_crt ON)
+FetchContent_MakeAvailable(googletest)
+set_target_properties(gtest gtest_main PROPERTIES CXX_CLANG_TIDY "")
