@@ -72,7 +72,7 @@ function(agenda_fetch_googletest dir)
         set(agenda_obstacle
             "git could not fetch commit ${AGENDA_GOOGLETEST_COMMIT} from ${AGENDA_GOOGLETEST_REPOSITORY} (${errors})"
             PARENT_SCOPE)
-        set(agenda_remedy "configure again with network access" PARENT_SCOPE)
+        set(agenda_remedy "configure again where git can reach it" PARENT_SCOPE)
         return()
     endif()
     file(RENAME "${partial}" "${dir}")
