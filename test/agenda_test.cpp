@@ -48,7 +48,7 @@ TEST(Agenda, WalksByDateThenInInsertionOrder) {
 }
 
 // Of several reminders due on the searched date, find gives one of them: the standard does not
-// say which. equal_range gives them all, in the order they were added.
+// say which. equal_range gives them all, in the order they were added, and count says how many.
 TEST(Agenda, LookupFindsAnEntryWithTheKeyAndEqualRangeGivesThemAll) {
     Agenda agenda;
     add(agenda, promemoria(makeData(2013, 6, 6), "Ultima lezione"));
@@ -70,6 +70,7 @@ TEST(Agenda, LookupFindsAnEntryWithTheKeyAndEqualRangeGivesThemAll) {
     }
     EXPECT_EQ(descrizioni,
               (std::vector<std::string>{"Esercizio STL vector", "Esercizio STL multimap"}));
+    EXPECT_EQ(agenda.count(maggio), 2U);
 
     EXPECT_EQ(agenda.find(makeData(2013, 6, 6))->second.descrizione, "Ultima lezione");
 }
