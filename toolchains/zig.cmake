@@ -18,7 +18,7 @@ if(NOT EXISTS "${AGENDA_ZIG}")
                         "configure with -D AGENDA_ZIG=PATH.")
 endif()
 # The checks CMake makes of the compiler build projects of their own, which see no cache.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES AGENDA_ZIG)
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES AGENDA_ZIG AGENDA_ZIG_TARGET)
 
 # zig is one program for every language and target: its first arguments say which.
 set(CMAKE_C_COMPILER "${AGENDA_ZIG}" cc -target ${AGENDA_ZIG_TARGET})
