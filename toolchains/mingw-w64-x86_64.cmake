@@ -1,6 +1,6 @@
-# Cross-builds for 64-bit Windows with Debian's MinGW-w64 (package g++-mingw-w64-x86-64), and runs
-# what it builds under Wine, so that ctest and test discovery run the Windows programs just as they
-# run native ones.
+# Cross-builds for 64-bit Windows with Debian's MinGW-w64 (package g++-mingw-w64-x86-64), on its
+# msvcrt, and runs what it builds under Wine, so that ctest runs the Windows programs just as it
+# runs native ones.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
