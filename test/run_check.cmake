@@ -3,7 +3,7 @@
 #
 #   cmake -DTEST=<name> -DCHECK=<check> -DPROGRAM=<path> [-DLAUNCHER=<command;args>]
 #         -DTRANSCRIPT=<file> -DWRITE_ERROR=<file> -DABORTED=<result> -DFULL_DEVICE=<path>|none
-#         -DTERMINATE_NAMES=ON|OFF -P run_check.cmake
+#         -DTERMINATE_NAMES=ON|OFF [-DNATIVE_DLL=<name>] -P run_check.cmake
 #
 #   transcript     a complete run: exactly the transcript, nothing on standard error, exit 0
 #   full-output    standard output on FULL_DEVICE, where every write fails: the failure reported;
