@@ -32,6 +32,19 @@ macro(agenda_git)
     endif()
 endmacro()
 
+# agenda_git_head(DIR VAR): VAR is the commit checked out in DIR, or empty if there is none.
+function(agenda_git_head dir var)
+    set(head "")
+    if(EXISTS "${dir}/.git")
+        execute_process(
+            COMMAND "${GIT_EXECUTABLE}" rev-parse HEAD
+            WORKING_DIRECTORY "${dir}"
+            OUTPUT_VARIABLE head
+            OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    endif()
+    set(${var} "${head}" PARENT_SCOPE)
+endfunction()
+
 # agenda_fetch_googletest(DIR): DIR holds the pinned commit, checked out; or agenda_obstacle, in the
 # caller, says what stood in the way and agenda_remedy what would remove it.
 function(agenda_fetch_googletest dir)
@@ -41,15 +54,9 @@ function(agenda_fetch_googletest dir)
         set(agenda_remedy "install git (Debian: apt-get install git)" PARENT_SCOPE)
         return()
     endif()
-    if(EXISTS "${dir}/.git")
-        execute_process(
-            COMMAND "${GIT_EXECUTABLE}" rev-parse HEAD
-            WORKING_DIRECTORY "${dir}"
-            OUTPUT_VARIABLE head
-            OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-        if(head STREQUAL AGENDA_GOOGLETEST_COMMIT)
-            return()
-        endif()
+    agenda_git_head("${dir}" head)
+    if(head STREQUAL AGENDA_GOOGLETEST_COMMIT)
+        return()
     endif()
     # Into a folder of its own first, so that a download cut short never looks like a finished one.
     set(partial "${dir}.partial")
@@ -61,11 +68,7 @@ function(agenda_fetch_googletest dir)
     agenda_git(init --quiet)
     agenda_git(fetch --quiet --depth 1 ${AGENDA_GOOGLETEST_REPOSITORY} ${AGENDA_GOOGLETEST_COMMIT})
     agenda_git(checkout --quiet FETCH_HEAD)
-    execute_process(
-        COMMAND ${git} rev-parse HEAD
-        WORKING_DIRECTORY "${partial}"
-        OUTPUT_VARIABLE head
-        OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    agenda_git_head("${partial}" head)
     if(NOT head STREQUAL AGENDA_GOOGLETEST_COMMIT)
         string(STRIP "${errors}" errors)
         string(REGEX REPLACE "[ \n]+" " " errors "${errors}")
