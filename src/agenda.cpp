@@ -3,6 +3,7 @@
 // deadlines with a DataComparator. It reads nothing and writes five lines to standard output.
 #include "Promemoria.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -56,9 +57,10 @@ int main() {
     }
 
     // Every line was flushed as it was ended, so a full device, a closed descriptor or an I/O
-    // error has shown up in the stream's state by now. Exiting 0 would report a lost transcript as
-    // a success.
-    if (!std::cout) {
+    // error has shown up by now: in the stream's state, or in the error indicator of the C stream
+    // that std::cout writes through, which is all that Microsoft's Universal CRT sets when a write
+    // to a device fails. Exiting 0 would report a lost transcript as a success.
+    if (!std::cout || std::ferror(stdout) != 0) {
         std::cerr << "agenda: errore di scrittura sullo standard output" << std::endl;
         return EXIT_FAILURE;
     }
