@@ -1,6 +1,6 @@
-# What the project's check scripts share: reports of what was expected beside what came, running a
-# program with its output in files, and reading the blocks that README.md shows. Included by a
-# script that has TEST set, which names the files, in the working directory, that keep what ran.
+# What the project's check scripts share: reports of what was expected beside what came, and running
+# a program with its output in files. Included by a script that has TEST set, which names the files,
+# in the working directory, that keep what ran.
 cmake_minimum_required(VERSION 3.20)
 
 # describe(FILE VAR): FILE for a report: its size in bytes, how its lines end, and its lines, one
@@ -82,44 +82,3 @@ macro(run_program stdout)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_FILE "${stdout}"
                     ERROR_FILE "${err_file}")
 endmacro()
-
-# readme_block(README MARKER VAR [BYTES_VAR]): VAR is the fenced block that follows the line
-# "<!-- MARKER -->" in the file README, each line with its indentation as a list item's taken off
-# and ended with LF. BYTES_VAR, if given, is the last "N bytes" the text says between the block
-# before this one and the marker, or empty if it says none. The markers are HTML comments, which
-# the rendered page does not show.
-function(readme_block readme marker var)
-    file(READ "${readme}" text)
-    string(FIND "${text}" "<!-- ${marker} -->\n" at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "${readme} has no line <!-- ${marker} -->")
-    endif()
-    string(SUBSTRING "${text}" 0 ${at} before)
-    string(SUBSTRING "${text}" ${at} -1 after)
-    if(NOT after MATCHES "^<!-- [^\n]* -->\n( *)```[a-z]*\n")
-        message(FATAL_ERROR "in ${readme}, <!-- ${marker} --> is not followed by a fenced block")
-    endif()
-    set(indent "${CMAKE_MATCH_1}")
-    string(LENGTH "${CMAKE_MATCH_0}" opening)
-    string(SUBSTRING "${after}" ${opening} -1 after)
-    string(FIND "\n${after}" "\n${indent}```\n" closing)
-    if(closing EQUAL -1)
-        message(FATAL_ERROR "in ${readme}, the block after <!-- ${marker} --> is never closed")
-    endif()
-    string(SUBSTRING "${after}" 0 ${closing} block)
-    if(indent)
-        string(REGEX REPLACE "(^|\n)${indent}" "\\1" block "${block}")
-    endif()
-    set(${var} "${block}" PARENT_SCOPE)
-    if(ARGC GREATER 3)
-        string(FIND "${before}" "```" previous REVERSE)
-        if(previous EQUAL -1)
-            set(previous 0)
-        endif()
-        string(SUBSTRING "${before}" ${previous} -1 prose)
-        string(REGEX MATCHALL "[0-9]+ bytes" sizes "${prose}")
-        list(POP_BACK sizes stated)
-        string(REPLACE " bytes" "" stated "${stated}")
-        set(${ARGV3} "${stated}" PARENT_SCOPE)
-    endif()
-endfunction()

@@ -1,7 +1,10 @@
 # GoogleTest for the tests, in one order on every CMake the project supports (FetchContent looks
 # for installed packages itself only from 3.24): a source tree named by
 # FETCHCONTENT_SOURCE_DIR_GOOGLETEST; else the installed GoogleTest, unless
-# FETCHCONTENT_TRY_FIND_PACKAGE_MODE is NEVER; else release 1.18.0, downloaded with git.
+# FETCHCONTENT_TRY_FIND_PACKAGE_MODE is NEVER; else release 1.18.0, downloaded with git, unless
+# FETCHCONTENT_FULLY_DISCONNECTED forbids it. AGENDA_GOOGLETEST says whether it was had: where it
+# cannot be, configuring stops and says why, or with AGENDA_REQUIRE_GOOGLETEST off goes on
+# without the suites that need it.
 #
 # The download fetches the pinned commit alone, by its hash, which names the content itself: a
 # moved tag cannot change it, and a repository that lacks it refuses. FetchContent's own git
@@ -17,6 +20,7 @@ if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST
     find_package(GTest QUIET)
 endif()
 if(GTest_FOUND)
+    set(AGENDA_GOOGLETEST ON)
     return()
 endif()
 
@@ -58,6 +62,14 @@ function(agenda_fetch_googletest dir)
     if(head STREQUAL AGENDA_GOOGLETEST_COMMIT)
         return()
     endif()
+    if(FETCHCONTENT_FULLY_DISCONNECTED)
+        set(agenda_obstacle "FETCHCONTENT_FULLY_DISCONNECTED is on, which forbids every download"
+            PARENT_SCOPE)
+        set(agenda_remedy
+            "configure again with -D FETCHCONTENT_FULLY_DISCONNECTED=OFF where git can reach it"
+            PARENT_SCOPE)
+        return()
+    endif()
     # Into a folder of its own first, so that a download cut short never looks like a finished one.
     set(partial "${dir}.partial")
     file(REMOVE_RECURSE "${dir}" "${partial}")
@@ -87,8 +99,7 @@ if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
     agenda_fetch_googletest("${agenda_googletest_dir}")
     if(agenda_obstacle)
         # Say plainly what is missing and the ways to supply it from here, rather than leave the
-        # reader to git's output. The program needs none of it: BUILD_TESTING is turned off in the
-        # cache, so that configuring the same folder without it builds the program.
+        # reader to git's output.
         if(FETCHCONTENT_TRY_FIND_PACKAGE_MODE STREQUAL "NEVER")
             # An installed GoogleTest is never looked at then, so installing one cannot help.
             set(agenda_missing "is to be built from source here")
@@ -101,13 +112,22 @@ if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
              "point -D FETCHCONTENT_SOURCE_DIR_GOOGLETEST=DIR at a GoogleTest source tree (Debian's googletest package puts one in /usr/src/googletest)"
         )
         list(JOIN agenda_ways ", or " agenda_ways)
+        string(CONCAT agenda_why "GoogleTest ${agenda_missing} and cannot be downloaded: "
+                      "${agenda_obstacle}. Either ${agenda_ways}.")
+        if(NOT AGENDA_REQUIRE_GOOGLETEST)
+            message(WARNING "The tests of the model and the container need GoogleTest and are left "
+                            "out; the checks of the program and of the docs run without it. "
+                            "${agenda_why}")
+            set(AGENDA_GOOGLETEST OFF)
+            return()
+        endif()
+        # The program needs none of it: BUILD_TESTING is turned off in the cache, so that
+        # configuring the same folder without it builds the program.
         set_property(CACHE BUILD_TESTING PROPERTY VALUE OFF)
-        message(
-            FATAL_ERROR
-                "The tests need GoogleTest, which ${agenda_missing} and cannot be downloaded: "
-                "${agenda_obstacle}. Either ${agenda_ways}. The program alone needs none of this: "
-                "BUILD_TESTING is now off in this folder, and configuring it again without -D "
-                "BUILD_TESTING=ON builds the program.")
+        message(FATAL_ERROR
+                    "The tests need GoogleTest. ${agenda_why} The program alone needs none of "
+                    "this: BUILD_TESTING is now off in this folder, and configuring it again "
+                    "without -D BUILD_TESTING=ON builds the program.")
     endif()
     set(FETCHCONTENT_SOURCE_DIR_GOOGLETEST "${agenda_googletest_dir}")
 endif()
@@ -121,3 +141,4 @@ set(INSTALL_GTEST OFF)
 set(gtest_force_shared_crt ON)
 FetchContent_MakeAvailable(googletest)
 set_target_properties(gtest gtest_main PROPERTIES CXX_CLANG_TIDY "")
+set(AGENDA_GOOGLETEST ON)
