@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <utility>
@@ -47,32 +49,62 @@ TEST(Agenda, WalksByDateThenInInsertionOrder) {
                                                       "may third", "may 14", "june"}));
 }
 
-// Of several reminders due on the searched date, find gives one of them: the standard does not
-// say which. equal_range gives them all, in the order they were added, and count says how many.
-TEST(Agenda, LookupFindsAnEntryWithTheKeyAndEqualRangeGivesThemAll) {
+// The lookups, on an agenda filled as the run fills it, for a key that two entries hold and for one
+// that none holds but that falls between the keys. Of the two, find gives one: the standard does
+// not say which. The bounds and equal_range give the first of them, and all of them, in the order
+// they were added; erase takes them all.
+TEST(Agenda, LookupsFindTheEntriesWithTheKeyInInsertionOrder) {
     Agenda agenda;
-    add(agenda, promemoria(makeData(2013, 6, 6), "Ultima lezione"));
     add(agenda, promemoria(makeData(2013, 5, 13), "Esercizio STL vector"));
     add(agenda, promemoria(makeData(2013, 5, 13), "Esercizio STL multimap"));
+    add(agenda, promemoria(makeData(2013, 6, 6), "Ultima lezione"));
+    const auto description = [&agenda](Agenda::const_iterator position) {
+        return position == agenda.end() ? std::string("end()") : position->second.descrizione;
+    };
 
-    const Data maggio = makeData(2013, 5, 13);
-    const auto trovato = agenda.find(maggio);
-    ASSERT_NE(trovato, agenda.end());
-    EXPECT_FALSE(trovato->first < maggio || maggio < trovato->first);
-    EXPECT_TRUE(trovato->second.descrizione == "Esercizio STL vector" ||
-                trovato->second.descrizione == "Esercizio STL multimap")
-        << trovato->second.descrizione;
+    const struct {
+        Data key;
+        std::size_t count;
+        const char* lowerBound;
+        const char* upperBound;
+        std::vector<std::string> equal;
+    } cases[]{
+        {makeData(2013, 5, 13),
+         2,
+         "Esercizio STL vector",
+         "Ultima lezione",
+         {"Esercizio STL vector", "Esercizio STL multimap"}},
+        {makeData(2013, 6, 1), 0, "Ultima lezione", "Ultima lezione", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key);
+        EXPECT_EQ(agenda.count(c.key), c.count);
+        EXPECT_EQ(description(agenda.lower_bound(c.key)), c.lowerBound);
+        EXPECT_EQ(description(agenda.upper_bound(c.key)), c.upperBound);
 
-    const auto [prima, dopo] = agenda.equal_range(maggio);
-    std::vector<std::string> descrizioni;
-    for (auto voce = prima; voce != dopo; ++voce) {
-        descrizioni.push_back(voce->second.descrizione);
+        const auto [prima, dopo] = agenda.equal_range(c.key);
+        EXPECT_EQ(prima, agenda.lower_bound(c.key));
+        EXPECT_EQ(dopo, agenda.upper_bound(c.key));
+        std::vector<std::string> descrizioni;
+        for (auto voce = prima; voce != dopo; ++voce) {
+            descrizioni.push_back(voce->second.descrizione);
+        }
+        EXPECT_EQ(descrizioni, c.equal);
+
+        const auto trovato = agenda.find(c.key);
+        if (c.equal.empty()) {
+            EXPECT_EQ(trovato, agenda.end());
+        } else {
+            EXPECT_NE(std::find(c.equal.begin(), c.equal.end(), description(trovato)),
+                      c.equal.end())
+                << description(trovato);
+        }
+
+        Agenda copia = agenda;
+        EXPECT_EQ(copia.erase(c.key), c.count);
+        EXPECT_EQ(copia.count(c.key), 0U);
+        EXPECT_EQ(copia.size(), agenda.size() - c.count);
     }
-    EXPECT_EQ(descrizioni,
-              (std::vector<std::string>{"Esercizio STL vector", "Esercizio STL multimap"}));
-    EXPECT_EQ(agenda.count(maggio), 2U);
-
-    EXPECT_EQ(agenda.find(makeData(2013, 6, 6))->second.descrizione, "Ultima lezione");
 }
 
 // A date that differs from every key in any one field is not found.

@@ -43,8 +43,8 @@ macro(agenda_keep_comment_alone)
 endmacro()
 
 # agenda_read_docs(): reads every doc. Sets docs_blocks, a list of ids, and for each id
-# docs_<id>_where ("README.md:LINE", the block's opening line), _marker (the comment before it, or
-# empty), _fence (its info string; "none" for a comment followed by no block), _text (its lines,
+# docs_<id>_where ("README.md:LINE", the block's opening line), _file and _first (the doc's path,
+# and the line where the block's text starts), _marker (the comment before it, or empty), _fence (its info string; "none" for a comment followed by no block), _text (its lines,
 # with the indentation of the list item it stands in taken off) and _bytes (the last "N bytes"
 # the prose says since the previous block, or empty).
 function(agenda_read_docs)
@@ -99,6 +99,9 @@ function(agenda_read_docs)
                 string(STRIP "${CMAKE_MATCH_3}" info)
                 set(body "")
                 set(docs_${id}_where "${doc}:${number}" PARENT_SCOPE)
+                set(docs_${id}_file "${agenda_docs_root}/${doc}" PARENT_SCOPE)
+                math(EXPR first "${number} + 1")
+                set(docs_${id}_first ${first} PARENT_SCOPE)
                 set(docs_${id}_marker "${pending}" PARENT_SCOPE)
                 set(docs_${id}_fence "${info}" PARENT_SCOPE)
                 string(REGEX MATCHALL "[0-9]+ bytes" sizes "${prose}")
@@ -144,7 +147,7 @@ function(agenda_sort_docs)
     set(problems "")
     # The blocks' fields are needed here and in the caller alike.
     foreach(id IN LISTS docs_blocks)
-        foreach(field where marker fence text bytes)
+        foreach(field where file first marker fence text bytes)
             set(docs_${id}_${field} "${docs_${id}_${field}}" PARENT_SCOPE)
         endforeach()
         set(marker "${docs_${id}_marker}")
@@ -294,10 +297,18 @@ function(agenda_line_holding text from piece start_var end_var)
     set(${end_var} ${end} PARENT_SCOPE)
 endfunction()
 
-# agenda_changed_source(NAME VAR GONE_VAR): VAR is src/agenda.cpp with the changes that make
-# program NAME; or, if a place a change names is not there, GONE_VAR says which, and where the docs
-# name it.
-function(agenda_changed_source name var gone_var)
+# agenda_c_string(TEXT VAR): VAR is TEXT as a C++ string literal.
+function(agenda_c_string text var)
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+    set(${var} "\"${text}\"" PARENT_SCOPE)
+endfunction()
+
+# agenda_changed_source(NAME FILE VAR GONE_VAR): VAR is src/agenda.cpp with the changes that make
+# program NAME, to be kept as FILE; or, if a place a change names is not there, GONE_VAR says which,
+# and where the docs name it. A #line before each block makes the compiler name the block's own
+# lines where they stand in the docs, and one after it the file's own lines again.
+function(agenda_changed_source name file var gone_var)
     file(READ "${agenda_docs_root}/src/agenda.cpp" source)
     set(cursor 0)
     foreach(id IN LISTS docs_${name}_changes)
@@ -342,6 +353,12 @@ function(agenda_changed_source name var gone_var)
         endif()
         string(SUBSTRING "${source}" 0 ${start} head)
         string(SUBSTRING "${source}" ${end} -1 tail)
+        string(REGEX MATCHALL "\n" lines "${head}${block}")
+        list(LENGTH lines next)
+        math(EXPR next "${next} + 3")
+        agenda_c_string("${docs_${id}_file}" doc)
+        agenda_c_string("${file}" self)
+        set(block "#line ${docs_${id}_first} ${doc}\n${block}#line ${next} ${self}\n")
         set(source "${head}${block}${tail}")
         string(LENGTH "${head}${block}" cursor)
     endforeach()
@@ -357,7 +374,8 @@ endfunction()
 function(agenda_add_experiments runtime_dir)
     set(targets "")
     foreach(name IN LISTS docs_programs)
-        agenda_changed_source(${name} source gone)
+        set(generated "${PROJECT_BINARY_DIR}/experiments/${name}.cpp")
+        agenda_changed_source(${name} "${generated}" source gone)
         if(NOT gone STREQUAL "")
             set(docs_${name}_gone "${gone}" PARENT_SCOPE)
             if(NOT BUILD_TESTING)
@@ -367,7 +385,6 @@ function(agenda_add_experiments runtime_dir)
             continue()
         endif()
         # Written only when it changes, so that configuring again rebuilds nothing.
-        set(generated "${PROJECT_BINARY_DIR}/experiments/${name}.cpp")
         file(WRITE "${PROJECT_BINARY_DIR}/CMakeFiles/experiments/${name}.cpp" "${source}")
         configure_file("${PROJECT_BINARY_DIR}/CMakeFiles/experiments/${name}.cpp" "${generated}"
                        COPYONLY)

@@ -9,9 +9,9 @@
 #   experiment     PROGRAM, run after LAUNCHER, writes exactly the file EXPECTED, nothing on
 #                  standard error, and exits 0
 #   compile-error  building TARGET in BUILD_DIR, configuration CONFIG, fails, with the compiler
-#                  naming SOURCE, the changed file
-#   commands       CI, the script that CI runs, runs every command of the file COMMANDS, one name a
-#                  line, by `run_doc "NAME"`
+#                  naming SOURCE, the changed file, or DOC, the doc whose block it holds
+#   commands       CI, the script that CI runs, names every command of the file COMMANDS, one name
+#                  a line, in double quotes, as it names the commands it runs
 #   debugger       DEBUGGER, gdb or lldb, runs PROGRAM, a debug build of main, with the commands of
 #                  the file COMMANDS, stops at the lookup of SOURCE (src/agenda.cpp), and shows the
 #                  file EXPECTED but for its layout
@@ -106,8 +106,10 @@ elseif(CHECK STREQUAL "compile-error")
         message(FATAL_ERROR "${WHERE}: the docs say this does not compile, but ${TARGET} was built")
     endif()
     string(FIND "${shown}" "${SOURCE}" named)
-    if(named EQUAL -1)
-        message(FATAL_ERROR "${WHERE}: building ${TARGET} failed, but not in ${SOURCE}:\n${shown}")
+    string(FIND "${shown}" "${DOC}" named_in_docs)
+    if(named EQUAL -1 AND named_in_docs EQUAL -1)
+        message(FATAL_ERROR "${WHERE}: building ${TARGET} failed, but not in ${SOURCE} or the "
+                            "docs' blocks:\n${shown}")
     endif()
     message("${TARGET} does not compile, as the docs say")
 
@@ -115,9 +117,9 @@ elseif(CHECK STREQUAL "commands")
     file(READ "${CI}" ci)
     file(STRINGS "${COMMANDS}" names)
     foreach(name IN LISTS names)
-        string(FIND "${ci}" "run_doc \"${name}\"" at)
+        string(FIND "${ci}" "\"${name}\"" at)
         if(at EQUAL -1)
-            string(APPEND failures "\n${CI} never runs the command \"${name}\" (run_doc \"${name}\")")
+            string(APPEND failures "\n${CI} never runs the command \"${name}\"")
         endif()
     endforeach()
     report("the docs' commands")
