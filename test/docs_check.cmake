@@ -6,8 +6,8 @@
 #   problem        fails, saying what the file PROBLEM says is wrong with the block at WHERE
 #   stale          fails: a change that makes the program NAME names a place in src/agenda.cpp that
 #                  is gone, which the file GONE names
-#   experiment     PROGRAM, run after LAUNCHER, writes exactly the file EXPECTED, nothing on
-#                  standard error, and exits 0
+#   experiment     PROGRAM, run after LAUNCHER (the emulator, if any), writes exactly the file
+#                  EXPECTED, nothing on standard error, and exits 0
 #   compile-error  building TARGET in BUILD_DIR, configuration CONFIG, fails, with the compiler
 #                  naming SOURCE, the changed file, or DOC, the doc whose block it holds
 #   commands       CI, the script that CI runs, names every command of the file COMMANDS, one name
