@@ -73,10 +73,12 @@ macro(report what)
 endmacro()
 
 # run_program(STDOUT COMMAND...): runs COMMAND with standard output to the file STDOUT and
-# standard error to the file err_file, and sets result to how it ended.
-set(out_file "${CMAKE_CURRENT_BINARY_DIR}/${TEST}.out")
-set(err_file "${CMAKE_CURRENT_BINARY_DIR}/${TEST}.err")
-set(no_output "${CMAKE_CURRENT_BINARY_DIR}/${TEST}.empty")
+# standard error to the file err_file, and sets result to how it ended. A test named after a place
+# in the docs, README.md:LINE, keeps its files as README.md-LINE: Windows allows no ":" in a name.
+string(REPLACE ":" "-" kept "${TEST}")
+set(out_file "${CMAKE_CURRENT_BINARY_DIR}/${kept}.out")
+set(err_file "${CMAKE_CURRENT_BINARY_DIR}/${kept}.err")
+set(no_output "${CMAKE_CURRENT_BINARY_DIR}/${kept}.empty")
 file(WRITE "${no_output}" "")
 macro(run_program stdout)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_FILE "${stdout}"

@@ -9,7 +9,9 @@
 #                                 applied in the order the docs show them
 #   <!-- compile error: NAME, WHERE -->  a change after which program NAME must not compile
 #   <!-- command: NAME -->        a command that CI runs as it stands
-#   <!-- gdb commands -->, <!-- lldb commands -->  what the debugger is told, to show its output block
+#   <!-- gdb commands -->, <!-- lldb commands -->
+#                                 what the debugger is told, one command a line, to show its
+#                                 output block
 #   <!-- tree -->                 the agenda's tree as a debugger walks it at the lookup
 #   <!-- not run: REASON -->      a block no machine here can run, and why
 #
@@ -21,15 +23,17 @@
 #   in place of `TEXT`            the block replaces that line
 #   in place of `TEXT` to `END`   the block replaces that line and those after it up to the first
 #                                 that holds END
-#   `OLD` becomes `NEW`           with no block: NEW replaces every OLD in the whole file
+#   `OLD` becomes `NEW`           with no block: NEW replaces every OLD of src/agenda.cpp as it
+#                                 came, before any block goes in
 #
-# As a script, it prints one block: cmake -P docs.cmake command NAME, or output NAME.
+# As a script, it prints one block, cmake -P docs.cmake command NAME, or output NAME; or the names
+# of all the commands, cmake -P docs.cmake commands.
 cmake_minimum_required(VERSION 3.20)
 
 get_filename_component(agenda_docs_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 set(agenda_docs README.md BUILDING.md CONTRIBUTING.md)
 
-# A comment followed by no block: a change of its own, or a marker gone astray. Part of
+# A comment followed by no block: a change of its own, or a marker gone astray. Used by
 # agenda_read_docs.
 macro(agenda_keep_comment_alone)
     set(docs_${id}_where "${doc}:${pending_number}" PARENT_SCOPE)
@@ -44,9 +48,10 @@ endmacro()
 
 # agenda_read_docs(): reads every doc. Sets docs_blocks, a list of ids, and for each id
 # docs_<id>_where ("README.md:LINE", the block's opening line), _file and _first (the doc's path,
-# and the line where the block's text starts), _marker (the comment before it, or empty), _fence (its info string; "none" for a comment followed by no block), _text (its lines,
-# with the indentation of the list item it stands in taken off) and _bytes (the last "N bytes"
-# the prose says since the previous block, or empty).
+# and the line where the block's text starts), _marker (the comment before it, or empty), _fence
+# (its info string; "none" for a comment followed by no block), _text (its lines, with the
+# indentation of the list item it stands in taken off) and _bytes (the last "N bytes" the prose
+# says since the previous block, or empty).
 function(agenda_read_docs)
     set(ids "")
     set(id 0)
@@ -144,6 +149,7 @@ function(agenda_sort_docs)
     agenda_read_docs()
     set(programs "")
     set(commands "")
+    set(command_markers "")
     set(problems "")
     # The blocks' fields are needed here and in the caller alike.
     foreach(id IN LISTS docs_blocks)
@@ -181,6 +187,8 @@ function(agenda_sort_docs)
             foreach(name IN LISTS names)
                 if(name STREQUAL "agenda")
                     set(problem "a change to agenda, which is src/agenda.cpp as it stands")
+                elseif(name MATCHES "^(gdb|lldb|tree|commands)$")
+                    set(problem "a program named ${name}, as one of the docs' checks is")
                 endif()
                 if(NOT name IN_LIST programs)
                     list(APPEND programs ${name})
@@ -193,15 +201,21 @@ function(agenda_sort_docs)
                 endif()
             endforeach()
         elseif(marker MATCHES "^command: .+$")
+            if("${marker}" IN_LIST command_markers)
+                set(problem "a second ${marker}")
+            endif()
+            list(APPEND command_markers "${marker}")
             list(APPEND commands ${id})
-        elseif(marker MATCHES "^(gdb|lldb) commands$")
-            set(docs_${CMAKE_MATCH_1}_commands ${id})
-        elseif(marker STREQUAL "tree")
-            set(docs_tree ${id})
+        elseif(marker MATCHES "^(gdb commands|lldb commands|tree)$")
+            string(REPLACE " " "_" field "${marker}")
+            if(DEFINED docs_${field})
+                set(problem "a second block of the ${marker}")
+            endif()
+            set(docs_${field} ${id})
         elseif(NOT marker MATCHES "^not run: .+$")
             set(problem "a comment that no check reads: <!-- ${marker} -->")
         endif()
-        if(problem)
+        if(NOT problem STREQUAL "")
             set(docs_${id}_problem "${problem}" PARENT_SCOPE)
             list(APPEND problems ${id})
         endif()
@@ -248,7 +262,8 @@ function(agenda_sort_docs)
             string(REPLACE " " ";" names "${CMAKE_MATCH_1}")
             foreach(name IN LISTS names)
                 if(NOT name MATCHES "^(agenda|gdb|lldb)$" AND NOT name IN_LIST programs)
-                    set(docs_${id}_problem "the output of ${name}, which no change makes" PARENT_SCOPE)
+                    set(docs_${id}_problem "the output of ${name}, which no change makes"
+                        PARENT_SCOPE)
                     list(APPEND problems ${id})
                 endif()
             endforeach()
@@ -310,21 +325,28 @@ endfunction()
 # lines where they stand in the docs, and one after it the file's own lines again.
 function(agenda_changed_source name file var gone_var)
     file(READ "${agenda_docs_root}/src/agenda.cpp" source)
-    set(cursor 0)
+    # What becomes what, in the file as it came: never in a block the docs put in, nor in the
+    # #line that names where the block comes from.
+    set(blocks "")
     foreach(id IN LISTS docs_${name}_changes)
         string(REGEX MATCH "^[^,]*, (.*)$" _ "${docs_${id}_marker}")
-        set(where "${CMAKE_MATCH_1}")
-        if(where MATCHES "^`([^`]+)` becomes `([^`]*)`$")
-            set(old "${CMAKE_MATCH_1}")
-            set(new "${CMAKE_MATCH_2}")
-            string(FIND "${source}" "${old}" at)
-            if(at EQUAL -1)
-                set(${gone_var} "${docs_${id}_where}: `${old}`" PARENT_SCOPE)
-                return()
-            endif()
-            string(REPLACE "${old}" "${new}" source "${source}")
+        if(NOT CMAKE_MATCH_1 MATCHES "^`([^`]+)` becomes `([^`]*)`$")
+            list(APPEND blocks ${id})
             continue()
         endif()
+        set(old "${CMAKE_MATCH_1}")
+        set(new "${CMAKE_MATCH_2}")
+        string(FIND "${source}" "${old}" at)
+        if(at EQUAL -1)
+            set(${gone_var} "${docs_${id}_where}: `${old}`" PARENT_SCOPE)
+            return()
+        endif()
+        string(REPLACE "${old}" "${new}" source "${source}")
+    endforeach()
+    set(cursor 0)
+    foreach(id IN LISTS blocks)
+        string(REGEX MATCH "^[^,]*, (.*)$" _ "${docs_${id}_marker}")
+        set(where "${CMAKE_MATCH_1}")
         string(REGEX MATCH "^(after|before|in place of) `([^`]+)`( to `([^`]+)`)?$" _ "${where}")
         set(how "${CMAKE_MATCH_1}")
         set(last "${CMAKE_MATCH_4}")
@@ -337,7 +359,7 @@ function(agenda_changed_source name file var gone_var)
         math(EXPR length "${end} - ${start}")
         string(SUBSTRING "${source}" ${start} ${length} line)
         string(REGEX MATCH "^ +" indent "${line}")
-        if(last)
+        if(NOT last STREQUAL "")
             agenda_line_holding("${source}" ${end} "${last}" _ end)
             if(end EQUAL -1)
                 set(${gone_var} "${docs_${id}_where}: `${last}`" PARENT_SCOPE)
@@ -366,11 +388,12 @@ function(agenda_changed_source name file var gone_var)
     set(${gone_var} "" PARENT_SCOPE)
 endfunction()
 
-# agenda_add_experiments(): every program that the docs' changes make, as the target
+# agenda_add_experiments(RUNTIME_DIR): every program that the docs' changes make, as the target
 # experiment_<name>, built from the changed copy build/experiments/<name>.cpp into the folder
-# experiments beside the program. The target experiments builds every one that must compile;
-# with the tests, so does every build. A program whose changes no longer apply is left out, and
-# docs_<name>_gone says why.
+# RUNTIME_DIR/experiments. The target experiments builds every one that must compile; with the
+# tests, so does every build. One that must not compile is an object library, built only by its
+# check, so that nothing but the compiler can fail it. A program whose changes no longer apply is
+# left out, and docs_<name>_gone says why.
 function(agenda_add_experiments runtime_dir)
     set(targets "")
     foreach(name IN LISTS docs_programs)
@@ -378,28 +401,26 @@ function(agenda_add_experiments runtime_dir)
         agenda_changed_source(${name} "${generated}" source gone)
         if(NOT gone STREQUAL "")
             set(docs_${name}_gone "${gone}" PARENT_SCOPE)
-            if(NOT BUILD_TESTING)
-                message(WARNING "The experiment ${name} is left out: src/agenda.cpp no longer "
-                                "holds the text that ${gone} changes.")
-            endif()
+            message(STATUS "The experiment ${name} is left out: src/agenda.cpp no longer holds "
+                           "the text that ${gone} changes.")
             continue()
         endif()
         # Written only when it changes, so that configuring again rebuilds nothing.
         file(WRITE "${PROJECT_BINARY_DIR}/CMakeFiles/experiments/${name}.cpp" "${source}")
         configure_file("${PROJECT_BINARY_DIR}/CMakeFiles/experiments/${name}.cpp" "${generated}"
                        COPYONLY)
-        add_executable(experiment_${name} "${generated}")
-        target_link_libraries(experiment_${name} PRIVATE agenda_model agenda_warnings)
-        set_target_properties(experiment_${name} PROPERTIES OUTPUT_NAME ${name}
-                              RUNTIME_OUTPUT_DIRECTORY "${runtime_dir}/experiments")
         if(docs_${name}_fails)
-            set_target_properties(experiment_${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+            add_library(experiment_${name} OBJECT EXCLUDE_FROM_ALL "${generated}")
         else()
-            list(APPEND targets experiment_${name})
+            add_executable(experiment_${name} "${generated}")
+            set_target_properties(experiment_${name} PROPERTIES OUTPUT_NAME ${name}
+                                  RUNTIME_OUTPUT_DIRECTORY "${runtime_dir}/experiments")
             if(NOT BUILD_TESTING)
                 set_target_properties(experiment_${name} PROPERTIES EXCLUDE_FROM_ALL ON)
             endif()
+            list(APPEND targets experiment_${name})
         endif()
+        target_link_libraries(experiment_${name} PRIVATE agenda_model agenda_warnings)
     endforeach()
     add_custom_target(experiments)
     if(targets)
@@ -411,11 +432,20 @@ function(agenda_add_experiments runtime_dir)
                  "${agenda_docs_root}/src/agenda.cpp" ${docs})
 endfunction()
 
-# agenda_print_block(KIND NAME): prints the block of the command NAME, or that program NAME writes.
+# agenda_print_block(KIND [NAME]): prints the block of the command NAME, or that program NAME
+# writes; or, for KIND commands, the name of every command, one a line.
 function(agenda_print_block kind name)
     agenda_sort_docs()
     set(found "")
-    if(kind STREQUAL "command")
+    if(kind STREQUAL "commands")
+        set(names "")
+        foreach(id IN LISTS docs_commands)
+            string(REGEX REPLACE "^command: " "" command "${docs_${id}_marker}")
+            string(APPEND names "${command}\n")
+        endforeach()
+        execute_process(COMMAND "${CMAKE_COMMAND}" -E echo_append "${names}")
+        return()
+    elseif(kind STREQUAL "command")
         foreach(id IN LISTS docs_commands)
             if(docs_${id}_marker STREQUAL "command: ${name}")
                 set(found ${id})
@@ -431,8 +461,11 @@ function(agenda_print_block kind name)
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-    if(NOT CMAKE_ARGC EQUAL 5 OR NOT CMAKE_ARGV3 MATCHES "^(command|output)$")
-        message(FATAL_ERROR "usage: cmake -P docs.cmake command|output NAME")
+    if(CMAKE_ARGC EQUAL 4 AND CMAKE_ARGV3 STREQUAL "commands")
+        agenda_print_block(commands "")
+    elseif(CMAKE_ARGC EQUAL 5 AND CMAKE_ARGV3 MATCHES "^(command|output)$")
+        agenda_print_block("${CMAKE_ARGV3}" "${CMAKE_ARGV4}")
+    else()
+        message(FATAL_ERROR "usage: cmake -P docs.cmake command|output NAME, or commands")
     endif()
-    agenda_print_block("${CMAKE_ARGV3}" "${CMAKE_ARGV4}")
 endif()

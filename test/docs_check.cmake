@@ -9,7 +9,8 @@
 #   experiment     PROGRAM, run after LAUNCHER (the emulator, if any), writes exactly the file
 #                  EXPECTED, nothing on standard error, and exits 0
 #   compile-error  building TARGET in BUILD_DIR, configuration CONFIG, fails, with the compiler
-#                  naming SOURCE, the changed file, or DOC, the doc whose block it holds
+#                  naming a line of SOURCE, the changed file, or of DOC, the doc whose blocks it
+#                  holds
 #   commands       CI, the script that CI runs, names every command of the file COMMANDS, one name
 #                  a line, in double quotes, as it names the commands it runs
 #   debugger       DEBUGGER, gdb or lldb, runs PROGRAM, a debug build of main, with the commands of
@@ -88,8 +89,8 @@ if(CHECK STREQUAL "problem")
 elseif(CHECK STREQUAL "stale")
     file(READ "${GONE}" gone)
     message(FATAL_ERROR
-                "${WHERE}: the program ${NAME} is not built, because src/agenda.cpp no longer holds "
-                "the text that ${gone} changes. Put src/agenda.cpp back (git restore "
+                "${WHERE}: the program ${NAME} is not built, because src/agenda.cpp no longer "
+                "holds the text that ${gone} changes. Put src/agenda.cpp back (git restore "
                 "src/agenda.cpp), or mend the change in the docs.")
 
 elseif(CHECK STREQUAL "experiment")
@@ -100,16 +101,19 @@ elseif(CHECK STREQUAL "experiment")
     report("${WHERE}, what ${PROGRAM} writes")
 
 elseif(CHECK STREQUAL "compile-error")
-    execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target "${TARGET}" --config
-                            "${CONFIG}" RESULT_VARIABLE result OUTPUT_VARIABLE shown ERROR_VARIABLE shown)
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target "${TARGET}" --config "${CONFIG}"
+        RESULT_VARIABLE result OUTPUT_VARIABLE shown ERROR_VARIABLE shown)
     if(result EQUAL 0)
         message(FATAL_ERROR "${WHERE}: the docs say this does not compile, but ${TARGET} was built")
     endif()
-    string(FIND "${shown}" "${SOURCE}" named)
-    string(FIND "${shown}" "${DOC}" named_in_docs)
-    if(named EQUAL -1 AND named_in_docs EQUAL -1)
-        message(FATAL_ERROR "${WHERE}: building ${TARGET} failed, but not in ${SOURCE} or the "
-                            "docs' blocks:\n${shown}")
+    # A compiler names a place as FILE:LINE (g++, clang) or FILE(LINE) (MSVC); the build tool's own
+    # echo of the file it compiles names no line.
+    get_filename_component(doc "${DOC}" NAME)
+    string(REPLACE "." "\\." places "(${SOURCE}|${doc})[:(][0-9]+")
+    if(NOT shown MATCHES "${places}" OR NOT shown MATCHES "error")
+        message(FATAL_ERROR "${WHERE}: building ${TARGET} failed, but the compiler named no line "
+                            "of ${SOURCE} or of its blocks in ${doc}:\n${shown}")
     endif()
     message("${TARGET} does not compile, as the docs say")
 
@@ -216,7 +220,8 @@ elseif(CHECK STREQUAL "debugger")
     string(REGEX REPLACE "[ \n]+" " " flat_block "${block}")
     string(REGEX REPLACE "[ \n]+" " " flat_shown "${shown}")
     if(NOT flat_block STREQUAL flat_shown)
-        string(APPEND failures "\nthe block should be what ${DEBUGGER} shows, but it showed\n${shown}")
+        string(APPEND failures
+               "\nthe block should be what ${DEBUGGER} shows, but it showed\n${shown}")
     endif()
     report("${WHERE}, what ${DEBUGGER} shows")
 
@@ -232,7 +237,7 @@ elseif(CHECK STREQUAL "tree")
         lldb_environment(environment)
         run_program("${out_file}" "${CMAKE_COMMAND}" -E env ${environment} "${DEBUGGER_PATH}"
                     --no-lldbinit --batch -o "breakpoint set --file agenda.cpp --line ${lookup}" -o
-                    run -o "command script import ${WALKER_LLDB}" "${PROGRAM}")
+                    run -o "command script import \"${WALKER_LLDB}\"" "${PROGRAM}")
     endif()
     file(READ "${out_file}" shown)
     if(NOT shown MATCHES "\ntree:\n(.*)\nend of tree\n")
@@ -240,10 +245,11 @@ elseif(CHECK STREQUAL "tree")
         describe("${err_file}" errors)
         message(FATAL_ERROR "the debugger walked no tree (${refusal}); standard error ${errors}")
     endif()
-    string(REPLACE "\n" ";" walked "${CMAKE_MATCH_1}")
+    set(walked "${CMAKE_MATCH_1}\n")
 
-    # The picture: a node is `ID["DATE<br/>DESCRIPTION"]:::COLOUR`, an edge `ID -- left --> ID`
-    # or `-- right -->` (edges to the NIL leaves carry no label), begin() an edge `-.->`.
+    # The picture: a node is `ID["DATE<br/>DESCRIPTION"]:::COLOUR`, an edge `ID -- left --> ID` or
+    # `-- right -->`, an edge to a NIL leaf `ID --> ID[NIL]`, which a node has for each child it has
+    # not, and begin() an edge `-.->`.
     file(READ "${TREE}" picture)
     string(REGEX MATCHALL "[A-Za-z0-9_]+\\[\"[^\"]*\"\\]:::[a-z]+" nodes "${picture}")
     set(ids "")
@@ -251,37 +257,73 @@ elseif(CHECK STREQUAL "tree")
         string(REGEX MATCH "^([A-Za-z0-9_]+)\\[\"([^<\"]*)<br/>([^\"]*)\"\\]:::([a-z]+)$" matched
                      "${node}")
         if(NOT matched)
-            message(FATAL_ERROR "${WHERE}: a node that is not `ID[\"DATE<br/>DESCRIPTION\"]:::COLOUR`: ${node}")
+            message(FATAL_ERROR "${WHERE}: a node that is not "
+                                "`ID[\"DATE<br/>DESCRIPTION\"]:::COLOUR`: ${node}")
         endif()
-        list(APPEND ids ${CMAKE_MATCH_1})
-        set(date_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
-        set(text_${CMAKE_MATCH_1} "\"${CMAKE_MATCH_3}\"")
-        set(colour_${CMAKE_MATCH_1} "${CMAKE_MATCH_4}")
-        set(left_${CMAKE_MATCH_1} "-")
-        set(right_${CMAKE_MATCH_1} "-")
+        set(id ${CMAKE_MATCH_1})
+        list(APPEND ids ${id})
+        set(date_${id} "${CMAKE_MATCH_2}")
+        set(text_${id} "\"${CMAKE_MATCH_3}\"")
+        set(colour_${id} "${CMAKE_MATCH_4}")
+        set(left_${id} "")
+        set(right_${id} "")
+        string(REGEX MATCHALL "\n *${id} --> [A-Za-z0-9_]+\\[NIL\\]" nils "\n${picture}")
+        list(LENGTH nils nils_${id})
     endforeach()
     set(children "")
     string(REGEX MATCHALL "[A-Za-z0-9_]+ -- (left|right) --> [A-Za-z0-9_]+" edges "${picture}")
     foreach(edge IN LISTS edges)
         string(REGEX MATCH "^([A-Za-z0-9_]+) -- (left|right) --> ([A-Za-z0-9_]+)$" _ "${edge}")
-        set(${CMAKE_MATCH_2}_${CMAKE_MATCH_1} "${text_${CMAKE_MATCH_3}}")
+        set(${CMAKE_MATCH_2}_${CMAKE_MATCH_1} ${CMAKE_MATCH_3})
         list(APPEND children ${CMAKE_MATCH_3})
     endforeach()
-    set(drawn "")
+    set(roots "")
     foreach(id IN LISTS ids)
-        list(APPEND drawn "node ${date_${id}} ${text_${id}} ${colour_${id}} left=${left_${id}} right=${right_${id}}")
         if(NOT id IN_LIST children)
-            list(APPEND drawn "root ${text_${id}}")
+            list(APPEND roots ${id})
         endif()
     endforeach()
-    if(picture MATCHES "-\\.-> *([A-Za-z0-9_]+)")
-        list(APPEND drawn "begin ${text_${CMAKE_MATCH_1}}")
+
+    # drawn(ID): appends to `drawn` the lines of the subtree at ID, in walk order, as the walker
+    # writes them: a child by its text, "-" for none, each drawn as a NIL leaf.
+    function(drawn id)
+        set(missing 0)
+        foreach(side left right)
+            set(${side} "-")
+            if(NOT "${${side}_${id}}" STREQUAL "")
+                set(${side} "${text_${${side}_${id}}}")
+            else()
+                math(EXPR missing "${missing} + 1")
+            endif()
+        endforeach()
+        if(NOT "${left_${id}}" STREQUAL "")
+            drawn(${left_${id}})
+        endif()
+        string(APPEND drawn
+               "node ${date_${id}} ${text_${id}} ${colour_${id}} left=${left} right=${right}")
+        if(NOT nils_${id} EQUAL missing)
+            string(APPEND drawn " (with ${nils_${id}} NIL leaves drawn, not ${missing})")
+        endif()
+        string(APPEND drawn "\n")
+        if(NOT "${right_${id}}" STREQUAL "")
+            drawn(${right_${id}})
+        endif()
+        set(drawn "${drawn}" PARENT_SCOPE)
+    endfunction()
+    set(drawn "")
+    list(LENGTH roots count)
+    if(count EQUAL 1)
+        drawn(${roots})
+        string(APPEND drawn "root ${text_${roots}}\n")
+    else()
+        string(APPEND drawn "${count} roots: ${roots}\n")
     endif()
-    list(SORT drawn)
-    list(SORT walked)
+    if(picture MATCHES "-\\.-> *([A-Za-z0-9_]+)")
+        string(APPEND drawn "begin ${text_${CMAKE_MATCH_1}}\n")
+    endif()
     if(NOT drawn STREQUAL walked)
-        string(REPLACE ";" "\n      " drawn "${drawn}")
-        string(REPLACE ";" "\n      " walked "${walked}")
+        string(REPLACE "\n" "\n      " drawn "${drawn}")
+        string(REPLACE "\n" "\n      " walked "${walked}")
         message(FATAL_ERROR "${WHERE}: the tree drawn differs from the one the debugger walks in "
                             "${PROGRAM}:\n  walked\n      ${walked}\n  drawn\n      ${drawn}")
     endif()

@@ -23,6 +23,13 @@ if(GTest_FOUND)
     set(AGENDA_GOOGLETEST ON)
     return()
 endif()
+# Where the tests go on without GoogleTest, a download that failed once is not tried again at each
+# configure, which every change to src/agenda.cpp or to the docs brings.
+if(NOT AGENDA_REQUIRE_GOOGLETEST AND AGENDA_GOOGLETEST_MISSING)
+    message(STATUS "Without GoogleTest, as before: ${AGENDA_GOOGLETEST_MISSING}")
+    set(AGENDA_GOOGLETEST OFF)
+    return()
+endif()
 
 # agenda_git(ARGS...): one git step in the folder `partial`, unless an earlier one failed.
 macro(agenda_git)
@@ -119,7 +126,10 @@ if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
         if(NOT AGENDA_REQUIRE_GOOGLETEST)
             message(WARNING "The tests of the model and the container need GoogleTest and are left "
                             "out; the checks of the program and of the docs run without it. "
-                            "${agenda_why}")
+                            "${agenda_why} In this folder, the download is not tried again until "
+                            "configuring with -U AGENDA_GOOGLETEST_MISSING.")
+            set(AGENDA_GOOGLETEST_MISSING "${agenda_obstacle}" CACHE INTERNAL
+                "Why GoogleTest could not be had, when it was last tried")
             set(AGENDA_GOOGLETEST OFF)
             return()
         endif()
