@@ -239,8 +239,8 @@ function(agenda_sort_docs)
     foreach(name gdb lldb)
         if(DEFINED docs_${name}_output AND NOT DEFINED docs_${name}_commands)
             set(id ${docs_${name}_output})
-            set(docs_${id}_problem "what ${name} shows, with no block of the ${name} commands that "
-                                   "make it show that" PARENT_SCOPE)
+            set(docs_${id}_problem "what ${name} shows, with no block of the commands that make it"
+                PARENT_SCOPE)
             list(APPEND problems ${id})
         elseif(DEFINED docs_${name}_commands AND NOT DEFINED docs_${name}_output)
             set(id ${docs_${name}_commands})
@@ -253,8 +253,9 @@ function(agenda_sort_docs)
         if(NOT docs_${id}_bytes STREQUAL "")
             string(LENGTH "${docs_${id}_text}" size)
             if(NOT size EQUAL docs_${id}_bytes)
-                set(docs_${id}_problem "a block of ${size} bytes, which the text before it says "
-                                       "holds ${docs_${id}_bytes} bytes" PARENT_SCOPE)
+                string(CONCAT problem "a block of ${size} bytes, which the text before it says "
+                       "holds ${docs_${id}_bytes} bytes")
+                set(docs_${id}_problem "${problem}" PARENT_SCOPE)
                 list(APPEND problems ${id})
             endif()
         endif()
