@@ -433,17 +433,23 @@ function(agenda_add_experiments runtime_dir)
                  "${agenda_docs_root}/src/agenda.cpp" ${docs})
 endfunction()
 
+# agenda_command_names(VAR): VAR holds the name of every command the docs show, one a line.
+function(agenda_command_names var)
+    set(names "")
+    foreach(id IN LISTS docs_commands)
+        string(REGEX REPLACE "^command: " "" name "${docs_${id}_marker}")
+        string(APPEND names "${name}\n")
+    endforeach()
+    set(${var} "${names}" PARENT_SCOPE)
+endfunction()
+
 # agenda_print_block(KIND [NAME]): prints the block of the command NAME, or that program NAME
 # writes; or, for KIND commands, the name of every command, one a line.
 function(agenda_print_block kind name)
     agenda_sort_docs()
     set(found "")
     if(kind STREQUAL "commands")
-        set(names "")
-        foreach(id IN LISTS docs_commands)
-            string(REGEX REPLACE "^command: " "" command "${docs_${id}_marker}")
-            string(APPEND names "${command}\n")
-        endforeach()
+        agenda_command_names(names)
         execute_process(COMMAND "${CMAKE_COMMAND}" -E echo_append "${names}")
         return()
     elseif(kind STREQUAL "command")
