@@ -2,10 +2,13 @@
 # standard output and standard error and by how it ends. One check per run of this script:
 #
 #   cmake -DTEST=<name> -DCHECK=<check> -DPROGRAM=<path> [-DLAUNCHER=<command;args>]
-#         -DTRANSCRIPT=<file> -DWRITE_ERROR=<file> -DABORTED=<result> -DFULL_DEVICE=<path>|none
-#         -DTERMINATE_NAMES=ON|OFF [-DNATIVE_DLL=<name>] -P run_check.cmake
+#         -DTRANSCRIPT=<file> [-DWHERE=<doc:line>] [-DWRITE_ERROR=<file> -DABORTED=<result>
+#         -DFULL_DEVICE=<path>|none -DTERMINATE_NAMES=ON|OFF] [-DNATIVE_DLL=<name>]
+#         -P run_check.cmake
 #
-#   transcript     a complete run: exactly the transcript, nothing on standard error, exit 0
+#   transcript     a complete run: exactly the transcript, nothing on standard error, exit 0; the
+#                  program itself, or an experiment whose block, at WHERE in the docs, is
+#                  TRANSCRIPT
 #   full-output    standard output on FULL_DEVICE, where every write fails: the failure reported;
 #                  skipped where FULL_DEVICE is none or does not exist
 #   closed-output  standard output closed: the failure reported
@@ -25,7 +28,11 @@
 cmake_minimum_required(VERSION 3.20)
 
 # A setting lost on the way here must not turn a check into a pass or a skip.
-foreach(setting TEST CHECK PROGRAM TRANSCRIPT WRITE_ERROR ABORTED FULL_DEVICE TERMINATE_NAMES)
+set(settings TEST CHECK PROGRAM TRANSCRIPT)
+if(NOT CHECK STREQUAL "transcript")
+    list(APPEND settings WRITE_ERROR ABORTED FULL_DEVICE TERMINATE_NAMES)
+endif()
+foreach(setting IN LISTS settings)
     if("${${setting}}" STREQUAL "")
         message(FATAL_ERROR "run_check.cmake needs -D${setting}=...")
     endif()
@@ -34,6 +41,11 @@ endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
 
 set(command ${LAUNCHER} "${PROGRAM}")
+# What a report names: the program, and the block of the docs it is held to.
+set(judged "${PROGRAM}")
+if(DEFINED WHERE)
+    set(judged "${WHERE}, what ${PROGRAM} writes")
+endif()
 
 # Standard output fails at the first line, flushed as it is ended: the program must say so on
 # standard error and exit with EXIT_FAILURE, not report a lost transcript as a success.
@@ -48,7 +60,7 @@ if(CHECK STREQUAL "transcript")
     expect_file("standard output" "${out_file}" "${TRANSCRIPT}")
     expect_file("standard error" "${err_file}" "${no_output}")
     expect("exit status" "${result}" 0)
-    report("${PROGRAM}")
+    report("${judged}")
 
 elseif(CHECK STREQUAL "full-output")
     if(FULL_DEVICE STREQUAL "none")

@@ -1,0 +1,184 @@
+# The programs that the docs' changes make (docs.cmake reads them), built only when asked for:
+# never by `all`, so that a learner who edits src/agenda.cpp by hand still builds and runs it with
+# the run command, and the changes, which expect the file as it came, fail only the tests.
+#
+# Included by the top-level CMakeLists.txt after agenda_sort_docs(); agenda_add_experiments()
+# sets, for the tests (test/docs.cmake):
+#   target experiment_<name>    for each program: build/experiments/<name> from
+#                               build/experiments/<name>.cpp; for one that must not compile, an
+#                               object library
+#   target experiments          every experiment that must compile
+#   target experiment_compile_errors  every one that must not, each compile's status and output
+#                               recorded in <object>.compile beside its object file, where
+#                               agenda_records_compiles is ON (Makefile and Ninja generators)
+#   docs_experiments, docs_compile_errors  the programs of each sort, made from changes that apply
+#   docs_gone                   the programs whose changes name a place that src/agenda.cpp no
+#                               longer holds, each with docs_<name>_gone saying which, and where
+#
+# The experiments are demos, built quickly rather than fast: unoptimised with g++ and clang, and
+# all of them reuse one precompiled header of what src/agenda.cpp includes.
+#
+# As a script, it is the compiler launcher of the compile errors:
+#   cmake -P experiments.cmake -- COMPILER ARGS...
+# runs the compile, shows what the compiler says, keeps its status and output in OBJECT.compile
+# (OBJECT is what -o names) and succeeds, so that every compile error of a build is compiled side
+# by side and the build goes on.
+cmake_minimum_required(VERSION 3.20)
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    set(command "")
+    set(object "")
+    set(depfile "")
+    set(after "")
+    set(started OFF)
+    foreach(i RANGE 1 ${CMAKE_ARGC})
+        set(argument "${CMAKE_ARGV${i}}")
+        if(started)
+            list(APPEND command "${argument}")
+            if(after STREQUAL "-o")
+                set(object "${argument}")
+            elseif(after STREQUAL "-MF")
+                set(depfile "${argument}")
+            endif()
+            set(after "${argument}")
+        elseif(argument STREQUAL "--")
+            set(started ON)
+        endif()
+    endforeach()
+    list(POP_BACK command) # CMAKE_ARGV<CMAKE_ARGC>, which is empty
+    if(object STREQUAL "")
+        message(FATAL_ERROR "usage: cmake -P experiments.cmake -- COMPILER ARGS... -o OBJECT ...")
+    endif()
+    file(REMOVE "${object}" "${object}.compile")
+    execute_process(COMMAND ${command} RESULT_VARIABLE result OUTPUT_VARIABLE said
+                    ERROR_VARIABLE said)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E echo_append "${said}")
+    if(NOT result EQUAL 0)
+        # The build goes on: an object and a list of its headers, both empty, are what the build
+        # tool looks for after a compile.
+        file(WRITE "${object}" "")
+        if(NOT depfile STREQUAL "" AND NOT EXISTS "${depfile}")
+            file(WRITE "${depfile}" "${object}:\n")
+        endif()
+        message("This experiment does not compile, as the docs say.")
+    endif()
+    file(WRITE "${object}.compile" "${result}\n${said}")
+    return()
+endif()
+
+# Only Makefile and Ninja generators hand the compile to a launcher; under the others (Visual
+# Studio, Xcode) each compile error's check builds it alone.
+if(CMAKE_GENERATOR MATCHES "Makefiles|Ninja")
+    set(agenda_records_compiles ON)
+else()
+    set(agenda_records_compiles OFF)
+endif()
+
+# agenda_add_experiments(RUNTIME_DIR): the targets and lists the top of this file states; the
+# programs go in RUNTIME_DIR/experiments.
+function(agenda_add_experiments runtime_dir)
+    set(gnu_like OFF)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT MSVC)
+        set(gnu_like ON)
+    endif()
+    # One precompiled header of src/agenda.cpp's own includes, which every experiment reuses;
+    # clang-tidy, which may be another release than the compiler, cannot read it.
+    set(headers "")
+    if(gnu_like AND NOT CMAKE_CXX_CLANG_TIDY)
+        file(STRINGS "${agenda_docs_root}/src/agenda.cpp" includes REGEX "^#include [<\"]")
+        foreach(include IN LISTS includes)
+            if(include MATCHES "^#include <([^>]+)>")
+                list(APPEND headers "<${CMAKE_MATCH_1}>")
+            elseif(include MATCHES "^#include \"([^\"]+)\"")
+                list(APPEND headers "${agenda_docs_root}/src/${CMAKE_MATCH_1}")
+            endif()
+        endforeach()
+    endif()
+    if(headers)
+        file(WRITE "${PROJECT_BINARY_DIR}/CMakeFiles/experiments/headers.cpp" "")
+        add_library(experiment_headers OBJECT EXCLUDE_FROM_ALL
+                    "${PROJECT_BINARY_DIR}/CMakeFiles/experiments/headers.cpp")
+        target_precompile_headers(experiment_headers PRIVATE ${headers})
+        set(experiment_targets experiment_headers)
+    else()
+        set(experiment_targets "")
+    endif()
+
+    set(experiments "")
+    set(compile_errors "")
+    set(gone "")
+    foreach(name IN LISTS docs_programs)
+        if(NOT docs_${name}_fails AND NOT DEFINED docs_${name}_output)
+            continue() # a problem of the docs, which their check reports
+        endif()
+        set(generated "${PROJECT_BINARY_DIR}/experiments/${name}.cpp")
+        agenda_changed_source(${name} "${generated}" source where)
+        if(NOT where STREQUAL "")
+            list(APPEND gone ${name})
+            set(docs_${name}_gone "${where}" PARENT_SCOPE)
+            message(STATUS "The experiment ${name} is left out: src/agenda.cpp no longer holds "
+                           "the text that ${where} changes.")
+            continue()
+        endif()
+        # Written only when it changes, so that configuring again rebuilds nothing.
+        file(WRITE "${PROJECT_BINARY_DIR}/CMakeFiles/experiments/${name}.cpp" "${source}")
+        configure_file("${PROJECT_BINARY_DIR}/CMakeFiles/experiments/${name}.cpp" "${generated}"
+                       COPYONLY)
+        set(target experiment_${name})
+        if(docs_${name}_fails)
+            add_library(${target} OBJECT EXCLUDE_FROM_ALL "${generated}")
+            # Never linted: it is meant not to compile.
+            set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "")
+            if(agenda_records_compiles)
+                set_target_properties(
+                    ${target} PROPERTIES CXX_COMPILER_LAUNCHER
+                                         "${CMAKE_COMMAND};-P;${CMAKE_CURRENT_FUNCTION_LIST_FILE};--")
+            endif()
+            list(APPEND compile_errors ${name})
+        else()
+            add_executable(${target} EXCLUDE_FROM_ALL "${generated}")
+            set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name}
+                                  RUNTIME_OUTPUT_DIRECTORY "${runtime_dir}/experiments")
+            list(APPEND experiments ${name})
+        endif()
+        target_link_libraries(${target} PRIVATE agenda_model agenda_warnings)
+        # A change to an #include would not be seen through a header made of the file's includes.
+        set(touches_includes OFF)
+        foreach(id IN LISTS docs_${name}_changes)
+            if("${docs_${id}_place}${docs_${id}_end}${docs_${id}_old}" MATCHES "#include")
+                set(touches_includes ON)
+            endif()
+        endforeach()
+        if(headers AND NOT touches_includes)
+            target_precompile_headers(${target} REUSE_FROM experiment_headers)
+        endif()
+        list(APPEND experiment_targets ${target})
+    endforeach()
+    if(gnu_like)
+        foreach(target IN LISTS experiment_targets)
+            target_compile_options(${target} PRIVATE -O0)
+        endforeach()
+        if(headers)
+            target_link_libraries(experiment_headers PRIVATE agenda_model agenda_warnings)
+        endif()
+    endif()
+
+    add_custom_target(experiments)
+    foreach(name IN LISTS experiments)
+        add_dependencies(experiments experiment_${name})
+    endforeach()
+    add_custom_target(experiment_compile_errors)
+    foreach(name IN LISTS compile_errors)
+        add_dependencies(experiment_compile_errors experiment_${name})
+    endforeach()
+    set(docs_experiments "${experiments}" PARENT_SCOPE)
+    set(docs_compile_errors "${compile_errors}" PARENT_SCOPE)
+    set(docs_gone "${gone}" PARENT_SCOPE)
+    # Changing the program or the docs, or adding a lesson, changes the experiments.
+    list(TRANSFORM agenda_docs PREPEND "${agenda_docs_root}/" OUTPUT_VARIABLE docs)
+    if(IS_DIRECTORY "${agenda_docs_root}/docs")
+        list(APPEND docs "${agenda_docs_root}/docs")
+    endif()
+    set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 "${agenda_docs_root}/src/agenda.cpp" ${docs})
+endfunction()

@@ -1,0 +1,124 @@
+# Holds a compile error of the docs to what the compiler does with it: the changed file does not
+# compile, the compiler names a line of it or of the docs, and it says what the docs say it says.
+#
+#   cmake -DTEST=<name> -DWHERE=<doc:line> -DSOURCE=<file> -DDOCS=<doc;...>
+#         -DRECORD=<file> | -DBUILD_DIR=<folder> -DTARGET=<target> -DCONFIG=<config>
+#         [-DSAYS=<doc:line> -DGCC=<file> -DCLANG=<file>]
+#         -DCOMPILER=<id> -DVERSION=<version> -DGCC_VERSION=<major> -DCLANG_VERSION=<major>
+#         -P compile_check.cmake
+#
+# WHERE is the change's first block in the docs, SOURCE the changed file, DOCS the docs whose
+# blocks it holds (their paths as its #line directives name them). RECORD is the compile's status
+# and output, kept by the compiler launcher of cmake/experiments.cmake in the build; without one,
+# TARGET is built here in BUILD_DIR. SAYS is the docs' block of what the compiler says: GCC holds
+# its lines, which g++ must print, each in a line of its own once the location is left out; CLANG
+# holds the text that one of clang's error lines must hold. They are the words of g++ GCC_VERSION
+# and clang CLANG_VERSION: COMPILER (CMake's id) at another VERSION, or another compiler, is not
+# held to them, and the check says so.
+include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
+
+foreach(setting TEST WHERE SOURCE DOCS COMPILER GCC_VERSION CLANG_VERSION)
+    if("${${setting}}" STREQUAL "")
+        message(FATAL_ERROR "compile_check.cmake needs -D${setting}=...")
+    endif()
+endforeach()
+
+if(DEFINED RECORD)
+    if(NOT EXISTS "${RECORD}")
+        message(FATAL_ERROR "${WHERE}: ${RECORD} is missing: the build of the experiments, the test "
+                            "Build.experiments, compiled no ${SOURCE}")
+    endif()
+    file(READ "${RECORD}" shown)
+    string(FIND "${shown}" "\n" end)
+    string(SUBSTRING "${shown}" 0 ${end} result)
+    math(EXPR end "${end} + 1")
+    string(SUBSTRING "${shown}" ${end} -1 shown)
+else()
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target "${TARGET}" --config "${CONFIG}"
+        RESULT_VARIABLE result OUTPUT_VARIABLE shown ERROR_VARIABLE shown)
+endif()
+if(result EQUAL 0)
+    message(FATAL_ERROR "${WHERE}: the docs say this does not compile, but ${SOURCE} compiled")
+endif()
+
+# A compiler names a place as FILE:LINE (g++, clang) or FILE(LINE) (MSVC); the build tool's own
+# echo of the file it compiles names no line.
+set(places "${SOURCE}")
+foreach(doc IN LISTS DOCS)
+    string(APPEND places "|${doc}")
+endforeach()
+string(REGEX REPLACE "([.+])" "\\\\\\1" places "${places}")
+if(NOT shown MATCHES "(^|[\n \"/\\\\])(${places})[:(][0-9]+" OR NOT shown MATCHES "error")
+    message(FATAL_ERROR "${WHERE}: the compile failed, but the compiler named no line of ${SOURCE} "
+                        "or of the docs (${DOCS}):\n${shown}")
+endif()
+
+if(NOT DEFINED SAYS)
+    message("${SOURCE} does not compile, as the docs say; they show no words of the compiler")
+    return()
+endif()
+
+# The compiler's lines with their places left out, and g++'s typographic quotes read as '.
+string(REPLACE "‘" "'" shown "${shown}")
+string(REPLACE "’" "'" shown "${shown}")
+string(REGEX REPLACE "\n$" "" lines "${shown}")
+string(REPLACE ";" "\\;" lines "${lines}")
+string(REPLACE "\n" ";" lines "${lines}")
+set(said "")
+set(errors "")
+foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^.*[:(][0-9]+(:[0-9]+)?\\)?: " "" line "${line}")
+    list(APPEND said "${line}")
+    if(line MATCHES "^(fatal )?error")
+        string(APPEND errors "\n    ${line}")
+    endif()
+endforeach()
+string(REGEX MATCH "^[0-9]+" major "${VERSION}")
+
+if(COMPILER STREQUAL "GNU")
+    set(quoted "g++ ${GCC_VERSION}")
+    set(quoted_version ${GCC_VERSION})
+    file(READ "${GCC}" wanted)
+    string(REPLACE "‘" "'" wanted "${wanted}")
+    string(REPLACE "’" "'" wanted "${wanted}")
+    string(REGEX REPLACE "\n$" "" wanted "${wanted}")
+    string(REPLACE ";" "\\;" wanted "${wanted}")
+    string(REPLACE "\n" ";" wanted "${wanted}")
+    set(missing "")
+    foreach(piece IN LISTS wanted)
+        set(found OFF)
+        foreach(line IN LISTS said)
+            string(FIND "${line}" "${piece}" at)
+            if(NOT at EQUAL -1)
+                set(found ON)
+                break()
+            endif()
+        endforeach()
+        if(NOT found)
+            string(APPEND missing "\n    ${piece}")
+        endif()
+    endforeach()
+elseif(COMPILER STREQUAL "Clang")
+    set(quoted "clang ${CLANG_VERSION}")
+    set(quoted_version ${CLANG_VERSION})
+    file(READ "${CLANG}" piece)
+    string(FIND "${errors}" "${piece}" at)
+    set(missing "")
+    if(at EQUAL -1)
+        set(missing "\n    ${piece}")
+    endif()
+else()
+    message("check skipped: ${SOURCE} does not compile, as the docs say; they show the words of "
+            "g++ and clang, not those of ${COMPILER}")
+    return()
+endif()
+
+if(missing STREQUAL "")
+    message("${SOURCE} does not compile, and ${COMPILER} says what the docs say")
+elseif(major EQUAL quoted_version)
+    message(FATAL_ERROR "${SAYS}: the docs say ${quoted} says${missing}\nbut of the change at "
+                        "${WHERE} it says${errors}\nin full:\n${shown}")
+else()
+    message("check skipped: the docs show ${quoted}'s words; ${COMPILER} ${major} says:${errors}")
+endif()
