@@ -10,7 +10,8 @@
 #   target experiments          every experiment that must compile
 #   target experiment_compile_errors  every one that must not, each compile's status and output
 #                               recorded in <object>.compile beside its object file, where
-#                               agenda_records_compiles is ON (Makefile and Ninja generators)
+#                               agenda_records_compiles is ON (Makefile and Ninja generators,
+#                               g++ and clang)
 #   docs_experiments, docs_compile_errors  the programs of each sort, made from changes that apply
 #   docs_gone                   the programs whose changes name a place that src/agenda.cpp no
 #                               longer holds, each with docs_<name>_gone saying which, and where
@@ -66,9 +67,11 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     return()
 endif()
 
-# Only Makefile and Ninja generators hand the compile to a launcher; under the others (Visual
-# Studio, Xcode) each compile error's check builds it alone.
-if(CMAKE_GENERATOR MATCHES "Makefiles|Ninja")
+# Only Makefile and Ninja generators hand the compile to a launcher, and the launcher reads g++'s
+# and clang's options (-o OBJECT); elsewhere (Visual Studio, Xcode, cl) each compile error's check
+# builds it alone.
+if(CMAKE_GENERATOR MATCHES "Makefiles|Ninja" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang"
+   AND NOT MSVC)
     set(agenda_records_compiles ON)
 else()
     set(agenda_records_compiles OFF)
