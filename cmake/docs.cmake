@@ -3,8 +3,9 @@
 # checked; the comments' grammar is described once, in CONTRIBUTING.md, "The docs' checks".
 #
 # Included by the top-level CMakeLists.txt, which calls agenda_sort_docs() and then
-# agenda_add_experiments() (experiments.cmake); read by test/docs.cmake, which turns what is found
-# into tests, and test/debuggers.cmake. It reads only the docs and src/agenda.cpp, never a build.
+# agenda_add_experiments() (experiments.cmake); read by test/docs_tests.cmake, which turns what is
+# found into tests, and test/debuggers.cmake. It reads only the docs and src/agenda.cpp, never a
+# build.
 #
 # What agenda_sort_docs() sets, for a block id (a number, tested as text: a list of the one id 0
 # reads as false):
