@@ -99,7 +99,15 @@ function(agenda_add_experiments runtime_dir)
     endif()
     if(headers)
         file(WRITE "${PROJECT_BINARY_DIR}/CMakeFiles/experiments/headers.cpp" "")
-        add_library(experiment_headers OBJECT EXCLUDE_FROM_ALL
+        # With the tests, every build makes it, beside the rest, so that the tests' build of the
+        # experiments need not wait for it. It holds only what src/agenda.cpp includes, so that it
+        # fails no build that the program itself does not.
+        if(BUILD_TESTING)
+            set(in_all "")
+        else()
+            set(in_all EXCLUDE_FROM_ALL)
+        endif()
+        add_library(experiment_headers OBJECT ${in_all}
                     "${PROJECT_BINARY_DIR}/CMakeFiles/experiments/headers.cpp")
         target_precompile_headers(experiment_headers PRIVATE ${headers})
         set(experiment_targets experiment_headers)

@@ -8,4 +8,11 @@ if(AGENDA_GOOGLETEST)
     # The tests are read from the sources rather than listed by running the program, which for a
     # Windows build means starting Wine before ctest has started anything else.
     gtest_add_tests(TARGET agenda_tests)
+    # Built quickly, since every test run waits for it: GoogleTest's header, most of each file's
+    # compile, is read once for both files, and g++ and clang compile the tests' own code
+    # unoptimised. What they test, agenda_model, is built as the program is.
+    set_target_properties(agenda_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT MSVC)
+        target_compile_options(agenda_tests PRIVATE -O0)
+    endif()
 endif()
