@@ -10,8 +10,11 @@ if(AGENDA_GOOGLETEST)
     gtest_add_tests(TARGET agenda_tests)
     # Built quickly, since every test run waits for it: GoogleTest's header, most of each file's
     # compile, is read once for both files, and g++ and clang compile the tests' own code
-    # unoptimised. What they test, agenda_model, is built as the program is.
-    set_target_properties(agenda_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+    # unoptimised. What they test, agenda_model, is built as the program is. clang-tidy reads each
+    # file as it is written.
+    if(NOT CMAKE_CXX_CLANG_TIDY)
+        set_target_properties(agenda_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+    endif()
     if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT MSVC)
         target_compile_options(agenda_tests PRIVATE -O0)
     endif()
