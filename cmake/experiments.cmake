@@ -23,7 +23,8 @@
 #   cmake -P experiments.cmake -- COMPILER ARGS...
 # runs the compile, shows what the compiler says, keeps its status and output in OBJECT.compile
 # (OBJECT is what -o names) and succeeds, so that every compile error of a build is compiled side
-# by side and the build goes on.
+# by side and the build goes on. A compile that fails leaves no OBJECT, so that each build of the
+# experiment compiles it again and shows what the compiler says.
 cmake_minimum_required(VERSION 3.20)
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
@@ -55,9 +56,8 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
                     ERROR_VARIABLE said)
     execute_process(COMMAND "${CMAKE_COMMAND}" -E echo_append "${said}")
     if(NOT result EQUAL 0)
-        # The build goes on: an object and a list of its headers, both empty, are what the build
-        # tool looks for after a compile.
-        file(WRITE "${object}" "")
+        # The build goes on. No object, so that building the experiment again shows the message
+        # again; a list of its headers, empty, which the build tool reads after a compile.
         if(NOT depfile STREQUAL "" AND NOT EXISTS "${depfile}")
             file(WRITE "${depfile}" "${object}:\n")
         endif()
