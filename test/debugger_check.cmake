@@ -1,0 +1,299 @@
+# What the debuggers show of the run, stopped at the lookup of src/agenda.cpp, agenda.find, right
+# after the marking walk, held to what the docs show. One check per run of this script:
+#
+#   cmake -DTEST=<name> -DCHECK=<check> -DWHERE=<doc:line> [...] -P debugger_check.cmake
+#
+#   breakpoints  each of the files COMMANDS_gdb and COMMANDS_lldb, the docs' commands of that
+#                debugger, block at WHERE_gdb and WHERE_lldb, sets its breakpoint at the lookup of
+#                SOURCE: a line number, if it holds one, is the lookup's
+#   view         DEBUGGER (gdb or lldb), the program DEBUGGER_PROGRAM (a name or a path), runs
+#                PROGRAM, a debug build of main, with the commands of the file COMMANDS (the block
+#                at COMMANDS_WHERE), and shows the file EXPECTED, the block at WHERE, but for its
+#                layout, and for what a release of lldb other than
+#                the docs' names otherwise
+#   tree         the debugger DEBUGGER_PROGRAM, with the walker WALKER of its library, draws in
+#                PROGRAM at the lookup the tree of the file TREE, the docs' Mermaid block, as it
+#                stands
+#
+# What the run must show, whichever debugger shows it: every stored copy marked, azione1 not, and
+# the two entries due on 2013/5/13 in the order they were inserted. A debugger that is not
+# installed, a walker that does not know the library's layout, and a release of a debugger that
+# shows the same otherwise than the one the docs show, each say "check skipped:" and why, and pass.
+include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
+
+foreach(setting TEST CHECK WHERE)
+    if("${${setting}}" STREQUAL "")
+        message(FATAL_ERROR "debugger_check.cmake needs -D${setting}=...")
+    endif()
+endforeach()
+
+# The releases whose views the docs show, Debian's; on another release a view that differs, but
+# for what the check tolerates, is reported and skipped.
+set(docs_release_gdb 13)
+set(docs_release_lldb 14)
+# The lldb releases whose views the check knows, the docs' own and what a recent Xcode has.
+set(known_releases_lldb 14 19)
+
+# The text the lookup is found by, in the source and in lldb's breakpoint.
+set(lookup_text "agenda.find")
+
+# find_debugger(): DEBUGGER_PATH is the program DEBUGGER_PROGRAM, and release its major release,
+# or the check is skipped.
+macro(find_debugger)
+    if(IS_ABSOLUTE "${DEBUGGER_PROGRAM}")
+        if(EXISTS "${DEBUGGER_PROGRAM}")
+            set(DEBUGGER_PATH "${DEBUGGER_PROGRAM}")
+        endif()
+    else()
+        find_program(DEBUGGER_PATH "${DEBUGGER_PROGRAM}")
+    endif()
+    if(NOT DEBUGGER_PATH)
+        message("check skipped: ${DEBUGGER_PROGRAM} is not installed")
+        return()
+    endif()
+    execute_process(COMMAND "${DEBUGGER_PATH}" --version OUTPUT_VARIABLE version ERROR_QUIET)
+    string(REGEX MATCH "[0-9]+(\\.[0-9]+)+" version "${version}")
+    string(REGEX MATCH "^[0-9]+" release "${version}")
+endmacro()
+
+# lookup_line(VAR): VAR is the number of the line of SOURCE that holds the lookup.
+function(lookup_line var)
+    file(STRINGS "${SOURCE}" lines)
+    set(number 0)
+    foreach(line IN LISTS lines)
+        math(EXPR number "${number} + 1")
+        string(FIND "${line}" "${lookup_text}" at)
+        if(NOT at EQUAL -1)
+            set(${var} ${number} PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    message(FATAL_ERROR "${SOURCE} holds no lookup, ${lookup_text}, to stop at")
+endfunction()
+
+# check_breakpoint(COMMANDS WHERE): the commands of the file COMMANDS, a block of the docs at WHERE,
+# doc:LINE of its opening fence, set a breakpoint at the lookup: by the lookup's line number, or,
+# in lldb, by its text. A wrong number fails, naming the doc's line that holds it.
+function(check_breakpoint commands where)
+    lookup_line(lookup)
+    string(REGEX MATCH "^(.*):([0-9]+)$" _ "${where}")
+    set(doc "${CMAKE_MATCH_1}")
+    set(fence ${CMAKE_MATCH_2})
+    file(STRINGS "${commands}" lines)
+    set(at ${fence})
+    foreach(line IN LISTS lines)
+        math(EXPR at "${at} + 1")
+        # gdb's FILE:LINE, lldb's --line LINE.
+        set(number "")
+        if(line MATCHES "agenda\\.cpp:([0-9]+)")
+            set(number ${CMAKE_MATCH_1})
+        elseif(line MATCHES "(--line|-l) +([0-9]+)")
+            set(number ${CMAKE_MATCH_2})
+        endif()
+        if(NOT number STREQUAL "")
+            if(NOT number EQUAL lookup)
+                message(FATAL_ERROR "${doc}:${at}: the breakpoint is at line ${number} of "
+                                    "agenda.cpp, but the lookup, ${lookup_text}, is line ${lookup}")
+            endif()
+            return()
+        elseif(line MATCHES "(-p|--source-pattern-regexp) +'?([^' ]+)")
+            if(NOT CMAKE_MATCH_2 STREQUAL lookup_text)
+                message(FATAL_ERROR "${doc}:${at}: the breakpoint is at the text "
+                                    "${CMAKE_MATCH_2}, not at the lookup, ${lookup_text}")
+            endif()
+            return()
+        endif()
+    endforeach()
+    message(FATAL_ERROR "${where}: the commands set no breakpoint in agenda.cpp")
+endfunction()
+
+# lldb_environment(VAR): VAR is what lldb's Python needs in its environment, as `cmake -E env`
+# arguments. Debian's lldb 14 looks for its module in a folder that does not exist; the module is
+# beside lldb's own libraries. lldb 19 finds its own.
+function(lldb_environment var)
+    set(${var} "" PARENT_SCOPE)
+    execute_process(COMMAND "${DEBUGGER_PATH}" -P OUTPUT_VARIABLE folder ERROR_QUIET
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(EXISTS "${folder}/lldb/embedded_interpreter.py")
+        return()
+    endif()
+    get_filename_component(real "${DEBUGGER_PATH}" REALPATH)
+    get_filename_component(prefix "${real}/../.." ABSOLUTE)
+    file(GLOB modules "${prefix}/lib/python3*/*-packages/lldb/embedded_interpreter.py")
+    if(modules)
+        list(GET modules 0 module)
+        get_filename_component(folder "${module}/../.." ABSOLUTE)
+        set(${var} "PYTHONPATH=${folder}" PARENT_SCOPE)
+    endif()
+endfunction()
+
+# stop_arguments(VAR): the debugger's arguments that stop PROGRAM at the lookup, run it there, and
+# then run the commands that follow.
+function(stop_arguments var)
+    if(DEBUGGER STREQUAL "gdb")
+        lookup_line(lookup)
+        set(${var} -nx -batch -ex "break agenda.cpp:${lookup}" -ex run PARENT_SCOPE)
+    else()
+        set(${var} --no-lldbinit --batch -o "breakpoint set -p ${lookup_text} -f agenda.cpp" -o run
+            PARENT_SCOPE)
+    endif()
+endfunction()
+
+# lldb_tolerated(TEXT VAR): TEXT with what lldb releases name differently named as lldb 14 does:
+# lldb 19 names a standard type as it is written, std::multimap<Data, Promemoria>, where lldb 14
+# spells out its default arguments; some releases keep libc++'s inline namespace, std::__1::.
+function(lldb_tolerated text var)
+    string(REPLACE "std::__1::" "std::" text "${text}")
+    set(defaults "std::less<\\1>, std::allocator<std::pair<const \\1, \\2> > ")
+    string(REGEX REPLACE "std::multimap<([^<>]+), ([^<>]+)>" "std::multimap<\\1, \\2, ${defaults}>"
+                         text "${text}")
+    set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
+if(CHECK STREQUAL "breakpoints")
+    foreach(debugger gdb lldb)
+        if(DEFINED COMMANDS_${debugger})
+            check_breakpoint("${COMMANDS_${debugger}}" "${WHERE_${debugger}}")
+        endif()
+    endforeach()
+    message("the docs' breakpoints stop at the lookup, ${lookup_text}")
+
+elseif(CHECK STREQUAL "view")
+    find_debugger()
+    check_breakpoint("${COMMANDS}" "${COMMANDS_WHERE}")
+
+    file(READ "${COMMANDS}" commands)
+    string(REGEX REPLACE "\n$" "" commands "${commands}")
+    string(REPLACE "\n" ";" commands "${commands}")
+    if(DEBUGGER STREQUAL "gdb")
+        # Then a line to tell the printers' report apart.
+        set(arguments -nx -batch)
+        foreach(command IN LISTS commands)
+            list(APPEND arguments -ex "${command}")
+        endforeach()
+        list(APPEND arguments -ex "echo ~~~\\n" -ex "info pretty-printer" "${PROGRAM}")
+    else()
+        set(arguments --no-lldbinit --batch)
+        foreach(command IN LISTS commands)
+            list(APPEND arguments -o "${command}")
+        endforeach()
+        list(APPEND arguments "${PROGRAM}")
+    endif()
+    run_program("${out_file}" "${DEBUGGER_PATH}" ${arguments})
+    file(READ "${out_file}" shown)
+
+    if(DEBUGGER STREQUAL "gdb")
+        string(FIND "${shown}" "\n~~~\n" printers)
+        if(printers EQUAL -1)
+            describe("${err_file}" errors)
+            message(FATAL_ERROR "gdb did not run the commands through: standard error ${errors}")
+        endif()
+        string(SUBSTRING "${shown}" ${printers} -1 report)
+        if(NOT report MATCHES "libstdc\\+\\+")
+            message("check skipped: gdb has no pretty printers of libstdc++ for ${PROGRAM}")
+            return()
+        endif()
+        string(SUBSTRING "${shown}" 0 ${printers} shown)
+        set(first "$1 = ")
+        set(second "$2 = ")
+    else()
+        # What the last command shows, after lldb echoes it.
+        list(POP_BACK commands last)
+        string(FIND "${shown}" "(lldb) ${last}\n" at)
+        if(at EQUAL -1)
+            describe("${err_file}" errors)
+            message(FATAL_ERROR "lldb did not run the commands through: standard error ${errors}")
+        endif()
+        string(LENGTH "(lldb) ${last}\n" echo)
+        math(EXPR at "${at} + ${echo}")
+        string(SUBSTRING "${shown}" ${at} -1 shown)
+        set(first "")
+        set(second "azione1 = ")
+    endif()
+    string(FIND "${shown}" "${first}" values)
+    string(FIND "${shown}" "${second}" original)
+    if(values EQUAL -1 OR original EQUAL -1)
+        message(FATAL_ERROR "${DEBUGGER} printed no agenda and azione1: ${shown}")
+    endif()
+    string(SUBSTRING "${shown}" ${values} -1 shown)
+    string(REGEX REPLACE "\n+$" "" shown "${shown}")
+    string(APPEND shown "\n")
+
+    # What the output cannot show, whatever the release.
+    string(FIND "${shown}" "${second}" original)
+    string(SUBSTRING "${shown}" 0 ${original} stored)
+    string(SUBSTRING "${shown}" ${original} -1 original)
+    string(REGEX MATCHALL "segnato = [a-z]+" marks "${stored}")
+    expect("the stored reminders' marks" "${marks}"
+           "segnato = true;segnato = true;segnato = true")
+    string(REGEX MATCHALL "segnato = [a-z]+" marks "${original}")
+    expect("azione1's mark" "${marks}" "segnato = false")
+    string(REGEX MATCHALL "descrizione = \"[^\"]*\"" order "${stored}")
+    expect("the stored reminders, in walk order" "${order}"
+           "descrizione = \"Esercizio STL vector\";descrizione = \"Esercizio STL multimap\";descrizione = \"Ultima lezione\""
+    )
+    report("${WHERE}, what ${DEBUGGER} shows")
+
+    # The block as the debugger shows it, but for the layout, which releases change.
+    file(READ "${EXPECTED}" block)
+    string(REGEX REPLACE "[ \n]+" " " flat_block "${block}")
+    string(REGEX REPLACE "[ \n]+" " " flat_shown "${shown}")
+    set(docs_view "${DEBUGGER} ${docs_release_${DEBUGGER}}'s view")
+    set(compared "${DEBUGGER} ${version}, the docs showing ${docs_view}")
+    set(tolerated "")
+    if(DEBUGGER STREQUAL "lldb" AND NOT flat_block STREQUAL flat_shown)
+        lldb_tolerated("${flat_shown}" tolerant_shown)
+        lldb_tolerated("${flat_block}" tolerant_block)
+        if(tolerant_block STREQUAL tolerant_shown)
+            set(tolerated "; tolerated: the type named otherwise, as lldb ${release} names it")
+            set(flat_shown "${flat_block}")
+        endif()
+    endif()
+    if(NOT flat_block STREQUAL flat_shown)
+        set(known ${docs_release_${DEBUGGER}} ${known_releases_${DEBUGGER}})
+        if(NOT release IN_LIST known)
+            message("check skipped: the docs show ${DEBUGGER} ${docs_release_${DEBUGGER}}'s view; "
+                    "${DEBUGGER} ${version} shows:\n${shown}")
+            return()
+        endif()
+        message(FATAL_ERROR "${WHERE}: the block should be what ${DEBUGGER} shows (compared with "
+                            "${compared}), but it showed\n${shown}")
+    endif()
+    message("the block is what ${DEBUGGER} shows: compared with ${compared}${tolerated}")
+
+elseif(CHECK STREQUAL "tree")
+    find_debugger()
+    stop_arguments(arguments)
+    set(environment "")
+    if(DEBUGGER STREQUAL "gdb")
+        list(APPEND arguments -ex "source ${WALKER}")
+    else()
+        lldb_environment(environment)
+        list(APPEND arguments -o "command script import \"${WALKER}\"")
+    endif()
+    run_program("${out_file}" "${CMAKE_COMMAND}" -E env ${environment} "${DEBUGGER_PATH}"
+                ${arguments} "${PROGRAM}")
+    file(READ "${out_file}" shown)
+    if(NOT shown MATCHES "\n```mermaid\n(.*)\n```\n")
+        if(shown MATCHES "\ntree: ([^\n]*)")
+            # A walker says so when the tree is laid out otherwise than it knows, as a new release
+            # of the library may lay it out.
+            message("check skipped: the walker ${WALKER} walked no tree in ${PROGRAM} "
+                    "(${CMAKE_MATCH_1})")
+            return()
+        endif()
+        describe("${err_file}" errors)
+        message(FATAL_ERROR "${DEBUGGER} ran no walker at the lookup: standard output\n${shown}\n"
+                            "standard error ${errors}")
+    endif()
+    set(walked "${CMAKE_MATCH_1}\n")
+    file(READ "${TREE}" drawn)
+    if(NOT drawn STREQUAL walked)
+        message(FATAL_ERROR "${WHERE}: the tree drawn differs from the one that ${DEBUGGER} "
+                            "${version} walks in ${PROGRAM}, which is\n${walked}")
+    endif()
+    message("the tree drawn is the one that ${DEBUGGER} ${version} walks")
+
+else()
+    message(FATAL_ERROR "unknown check \"${CHECK}\"")
+endif()
