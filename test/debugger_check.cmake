@@ -56,6 +56,20 @@ macro(find_debugger)
     string(REGEX MATCH "^[0-9]+" release "${version}")
 endmacro()
 
+# skip_unless_stopped(): the check is skipped where the system does not let the debugger run the
+# program at all, as a container that forbids ptrace does not; a run that goes wrong otherwise is for
+# the check to judge.
+macro(skip_unless_stopped)
+    file(READ "${out_file}" ran)
+    file(READ "${err_file}" complaints)
+    string(APPEND ran "\n${complaints}")
+    if(NOT ran MATCHES "stop reason = breakpoint|\nBreakpoint 1, "
+       AND ran MATCHES "[^\n]*(launch failed|ptrace|Operation not permitted)[^\n]*")
+        message("check skipped: ${DEBUGGER} could not run ${PROGRAM} here: ${CMAKE_MATCH_0}")
+        return()
+    endif()
+endmacro()
+
 # lookup_line(VAR): VAR is the number of the line of SOURCE that holds the lookup.
 function(lookup_line var)
     file(STRINGS "${SOURCE}" lines)
@@ -180,6 +194,7 @@ elseif(CHECK STREQUAL "view")
         list(APPEND arguments "${PROGRAM}")
     endif()
     run_program("${out_file}" "${DEBUGGER_PATH}" ${arguments})
+    skip_unless_stopped()
     file(READ "${out_file}" shown)
 
     if(DEBUGGER STREQUAL "gdb")
@@ -273,6 +288,7 @@ elseif(CHECK STREQUAL "tree")
     endif()
     run_program("${out_file}" "${CMAKE_COMMAND}" -E env ${environment} "${DEBUGGER_PATH}"
                 ${arguments} "${PROGRAM}")
+    skip_unless_stopped()
     file(READ "${out_file}" shown)
     if(NOT shown MATCHES "\n```mermaid\n(.*)\n```\n")
         if(shown MATCHES "\ntree: ([^\n]*)")
