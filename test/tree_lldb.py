@@ -74,7 +74,9 @@ def node_pointer_type(target, tree, link):
     void_pointer = link.GetType().GetCanonicalType().GetPointeeType().GetTemplateArgumentType(0)
     if not value_type.IsValid() or not void_pointer.IsValid():
         raise NotATree("not libc++ (unexpected type %s)" % tree.GetTypeName())
-    name = "std::__1::__tree_node<%s, %s>" % (value_type.GetName(), void_pointer.GetName())
+    # In the namespace of the value type, libc++'s versioned one (std::__1::, as a rule).
+    namespace = value_type.GetName().split("__value_type<")[0]
+    name = "%s__tree_node<%s, %s>" % (namespace, value_type.GetName(), void_pointer.GetName())
     node = target.FindFirstType(name)
     if not node.IsValid():
         raise NotATree("not libc++ (no type %s in the debug information)" % name)
