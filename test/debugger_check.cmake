@@ -9,8 +9,7 @@
 #   view         DEBUGGER (gdb or lldb), the program DEBUGGER_PROGRAM (a name or a path), runs
 #                PROGRAM, a debug build of main, with the commands of the file COMMANDS (the block
 #                at COMMANDS_WHERE), and shows the file EXPECTED, the block at WHERE, but for its
-#                layout, and for what a release of lldb other than
-#                the docs' names otherwise
+#                layout, and for the names that another release of lldb gives the same types
 #   tree         the debugger DEBUGGER_PROGRAM, with the walker WALKER of its library, draws in
 #                PROGRAM at the lookup the tree of the file TREE, the docs' Mermaid block, as it
 #                stands
@@ -57,7 +56,7 @@ macro(find_debugger)
 endmacro()
 
 # skip_unless_stopped(): the check is skipped where the system does not let the debugger run the
-# program at all, as a container that forbids ptrace does not; a run that goes wrong otherwise is for
+# program at all, as in a container that forbids ptrace; a run that goes wrong otherwise is for
 # the check to judge.
 macro(skip_unless_stopped)
     file(READ "${out_file}" ran)
