@@ -3,7 +3,7 @@
 # the run command, and the changes, which expect the file as it came, fail only the tests.
 #
 # Included by the top-level CMakeLists.txt after agenda_sort_docs(); agenda_add_experiments()
-# sets, for the tests (test/docs.cmake):
+# sets, for the tests (test/docs_tests.cmake):
 #   target experiment_<name>    for each program: build/experiments/<name> from
 #                               build/experiments/<name>.cpp; for one that must not compile, an
 #                               object library

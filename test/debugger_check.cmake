@@ -1,16 +1,23 @@
-# What gdb and lldb show of the run, and the tree they walk. One check per run of this script:
+# What the debuggers show of the run, stopped at the lookup of src/agenda.cpp, agenda.find, right
+# after the marking walk, held to what the docs show. One check per run of this script:
 #
 #   cmake -DTEST=<name> -DCHECK=<check> -DWHERE=<doc:line> [...] -P debugger_check.cmake
 #
-#   debugger       DEBUGGER, gdb or lldb, runs PROGRAM, a debug build of main, with the commands of
-#                  the file COMMANDS, stops at the lookup of SOURCE (src/agenda.cpp), and shows the
-#                  file EXPECTED but for its layout
-#   tree           the tree that the file TREE draws, a Mermaid flowchart, is the one that a
-#                  debugger walks in PROGRAM at the lookup: gdb with WALKER_GDB where LIBRARY is
-#                  libstdc++, lldb with WALKER_LLDB where it is libc++
+#   breakpoints  each of the files COMMANDS_gdb and COMMANDS_lldb, the docs' commands of that
+#                debugger, block at WHERE_gdb and WHERE_lldb, sets its breakpoint at the lookup of
+#                SOURCE: a line number, if it holds one, is the lookup's
+#   view         DEBUGGER (gdb or lldb), the program DEBUGGER_PROGRAM (a name or a path), runs
+#                PROGRAM, a debug build of main, with the commands of the file COMMANDS (the block
+#                at COMMANDS_WHERE), and shows the file EXPECTED, the block at WHERE, but for its
+#                layout, and for the names that another release of lldb gives the same types
+#   tree         the debugger DEBUGGER_PROGRAM, with the walker WALKER of its library, draws in
+#                PROGRAM at the lookup the tree of the file TREE, the docs' Mermaid block, as it
+#                stands
 #
-# A check that cannot run here (no debugger, a build for another system: PROGRAM is "none", with
-# the reason in REASON) says "check skipped:" and why, and passes.
+# What the run must show, whichever debugger shows it: every stored copy marked, azione1 not, and
+# the two entries due on 2013/5/13 in the order they were inserted. A debugger that is not
+# installed, a walker that does not know the library's layout, and a release of a debugger that
+# shows the same otherwise than the one the docs show, each say "check skipped:" and why, and pass.
 include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
 
 foreach(setting TEST CHECK WHERE)
@@ -19,30 +26,56 @@ foreach(setting TEST CHECK WHERE)
     endif()
 endforeach()
 
-# skip_unless_program(): a check that needs PROGRAM is skipped where there is none.
-macro(skip_unless_program)
-    if(PROGRAM STREQUAL "none")
-        message("check skipped: ${REASON}")
-        return()
-    endif()
-endmacro()
+# The releases whose views the docs show, Debian's; on another release a view that differs, but
+# for what the check tolerates, is reported and skipped.
+set(docs_release_gdb 13)
+set(docs_release_lldb 14)
+# The lldb releases whose views the check knows, the docs' own and what a recent Xcode has.
+set(known_releases_lldb 14 19)
 
-# find_debugger(NAME): DEBUGGER_PATH is the program NAME, or the check is skipped.
-macro(find_debugger name)
-    find_program(DEBUGGER_PATH ${name})
+# The text the lookup is found by, in the source and in lldb's breakpoint.
+set(lookup_text "agenda.find")
+
+# find_debugger(): DEBUGGER_PATH is the program DEBUGGER_PROGRAM, and release its major release,
+# or the check is skipped.
+macro(find_debugger)
+    if(IS_ABSOLUTE "${DEBUGGER_PROGRAM}")
+        if(EXISTS "${DEBUGGER_PROGRAM}")
+            set(DEBUGGER_PATH "${DEBUGGER_PROGRAM}")
+        endif()
+    else()
+        find_program(DEBUGGER_PATH "${DEBUGGER_PROGRAM}")
+    endif()
     if(NOT DEBUGGER_PATH)
-        message("check skipped: ${name} is not installed")
+        message("check skipped: ${DEBUGGER_PROGRAM} is not installed")
+        return()
+    endif()
+    execute_process(COMMAND "${DEBUGGER_PATH}" --version OUTPUT_VARIABLE version ERROR_QUIET)
+    string(REGEX MATCH "[0-9]+(\\.[0-9]+)+" version "${version}")
+    string(REGEX MATCH "^[0-9]+" release "${version}")
+endmacro()
+
+# skip_unless_stopped(): the check is skipped where the system does not let the debugger run the
+# program at all, as in a container that forbids ptrace; a run that goes wrong otherwise is for
+# the check to judge.
+macro(skip_unless_stopped)
+    file(READ "${out_file}" ran)
+    file(READ "${err_file}" complaints)
+    string(APPEND ran "\n${complaints}")
+    if(NOT ran MATCHES "stop reason = breakpoint|\nBreakpoint 1, "
+       AND ran MATCHES "[^\n]*(launch failed|ptrace|Operation not permitted)[^\n]*")
+        message("check skipped: ${DEBUGGER} could not run ${PROGRAM} here: ${CMAKE_MATCH_0}")
         return()
     endif()
 endmacro()
 
-# lookup_line(VAR): VAR is the number of the line of SOURCE that holds the lookup, agenda.find(,
-# where the debugger checks stop: after the marking walk, with every entry in place.
+# lookup_line(VAR): VAR is the number of the line of SOURCE that holds the lookup.
+# Counted in the text as it stands: a list of its lines would split them at their semicolons.
 function(lookup_line var)
     file(READ "${SOURCE}" text)
-    string(FIND "${text}" "agenda.find(" at)
+    string(FIND "${text}" "${lookup_text}" at)
     if(at EQUAL -1)
-        message(FATAL_ERROR "${SOURCE} holds no lookup, agenda.find(, to stop at")
+        message(FATAL_ERROR "${SOURCE} holds no lookup, ${lookup_text}, to stop at")
     endif()
     string(SUBSTRING "${text}" 0 ${at} before)
     string(REGEX MATCHALL "\n" ends "${before}")
@@ -51,9 +84,54 @@ function(lookup_line var)
     set(${var} ${number} PARENT_SCOPE)
 endfunction()
 
+# check_breakpoint(COMMANDS WHERE): the commands of the file COMMANDS, a block of the docs at WHERE,
+# doc:LINE of its opening fence, set a breakpoint at the lookup: by the lookup's line number, or,
+# in lldb, by its text. A wrong number fails, naming the doc's line that holds it.
+function(check_breakpoint commands where)
+    lookup_line(lookup)
+    string(REGEX MATCH "^(.*):([0-9]+)$" _ "${where}")
+    set(doc "${CMAKE_MATCH_1}")
+    set(fence ${CMAKE_MATCH_2})
+    file(READ "${commands}" text)
+    set(at ${fence})
+    while(NOT text STREQUAL "")
+        math(EXPR at "${at} + 1")
+        string(FIND "${text}" "\n" end)
+        if(end EQUAL -1)
+            set(line "${text}")
+            set(text "")
+        else()
+            string(SUBSTRING "${text}" 0 ${end} line)
+            math(EXPR end "${end} + 1")
+            string(SUBSTRING "${text}" ${end} -1 text)
+        endif()
+        # gdb's FILE:LINE, lldb's --line LINE.
+        set(number "")
+        if(line MATCHES "agenda\\.cpp:([0-9]+)")
+            set(number ${CMAKE_MATCH_1})
+        elseif(line MATCHES "(--line|-l) +([0-9]+)")
+            set(number ${CMAKE_MATCH_2})
+        endif()
+        if(NOT number STREQUAL "")
+            if(NOT number EQUAL lookup)
+                message(FATAL_ERROR "${doc}:${at}: the breakpoint is at line ${number} of "
+                                    "agenda.cpp, but the lookup, ${lookup_text}, is line ${lookup}")
+            endif()
+            return()
+        elseif(line MATCHES "(-p|--source-pattern-regexp) +'?([^' ]+)")
+            if(NOT CMAKE_MATCH_2 STREQUAL lookup_text)
+                message(FATAL_ERROR "${doc}:${at}: the breakpoint is at the text "
+                                    "${CMAKE_MATCH_2}, not at the lookup, ${lookup_text}")
+            endif()
+            return()
+        endif()
+    endwhile()
+    message(FATAL_ERROR "${where}: the commands set no breakpoint in agenda.cpp")
+endfunction()
+
 # lldb_environment(VAR): VAR is what lldb's Python needs in its environment, as `cmake -E env`
 # arguments. Debian's lldb 14 looks for its module in a folder that does not exist; the module is
-# beside lldb's own libraries.
+# beside lldb's own libraries. lldb 19 finds its own.
 function(lldb_environment var)
     set(${var} "" PARENT_SCOPE)
     execute_process(COMMAND "${DEBUGGER_PATH}" -P OUTPUT_VARIABLE folder ERROR_QUIET
@@ -71,22 +149,42 @@ function(lldb_environment var)
     endif()
 endfunction()
 
-if(CHECK STREQUAL "debugger")
-    skip_unless_program()
-    find_debugger(${DEBUGGER})
+# stop_arguments(VAR): the debugger's arguments that stop PROGRAM at the lookup, run it there, and
+# then run the commands that follow.
+function(stop_arguments var)
+    if(DEBUGGER STREQUAL "gdb")
+        lookup_line(lookup)
+        set(${var} -nx -batch -ex "break agenda.cpp:${lookup}" -ex run PARENT_SCOPE)
+    else()
+        set(${var} --no-lldbinit --batch -o "breakpoint set -p ${lookup_text} -f agenda.cpp" -o run
+            PARENT_SCOPE)
+    endif()
+endfunction()
 
-    # The commands must stop the run at the lookup, right after the marking walk.
+# lldb_tolerated(TEXT VAR): TEXT with what lldb releases name differently named as lldb 14 does:
+# lldb 19 names a standard type as it is written, std::multimap<Data, Promemoria>, where lldb 14
+# spells out its default arguments; some releases keep libc++'s inline namespace, std::__1::.
+function(lldb_tolerated text var)
+    string(REPLACE "std::__1::" "std::" text "${text}")
+    set(defaults "std::less<\\1>, std::allocator<std::pair<const \\1, \\2> > ")
+    string(REGEX REPLACE "std::multimap<([^<>]+), ([^<>]+)>" "std::multimap<\\1, \\2, ${defaults}>"
+                         text "${text}")
+    set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
+if(CHECK STREQUAL "breakpoints")
+    foreach(debugger gdb lldb)
+        if(DEFINED COMMANDS_${debugger})
+            check_breakpoint("${COMMANDS_${debugger}}" "${WHERE_${debugger}}")
+        endif()
+    endforeach()
+    message("the docs' breakpoints stop at the lookup, ${lookup_text}")
+
+elseif(CHECK STREQUAL "view")
+    find_debugger()
+    check_breakpoint("${COMMANDS}" "${COMMANDS_WHERE}")
+
     file(READ "${COMMANDS}" commands)
-    lookup_line(lookup)
-    if(NOT commands MATCHES "agenda\\.cpp(:| --line )([0-9]+)")
-        message(FATAL_ERROR "${WHERE}: the ${DEBUGGER} commands set no breakpoint in agenda.cpp")
-    endif()
-    if(NOT CMAKE_MATCH_2 EQUAL lookup)
-        message(FATAL_ERROR "${WHERE}: the ${DEBUGGER} commands stop at line ${CMAKE_MATCH_2} of "
-                            "agenda.cpp, but the lookup that follows the marking walk is line "
-                            "${lookup}")
-    endif()
-
     string(REGEX REPLACE "\n$" "" commands "${commands}")
     string(REPLACE "\n" ";" commands "${commands}")
     if(DEBUGGER STREQUAL "gdb")
@@ -104,6 +202,7 @@ if(CHECK STREQUAL "debugger")
         list(APPEND arguments "${PROGRAM}")
     endif()
     run_program("${out_file}" "${DEBUGGER_PATH}" ${arguments})
+    skip_unless_stopped()
     file(READ "${out_file}" shown)
 
     if(DEBUGGER STREQUAL "gdb")
@@ -143,8 +242,7 @@ if(CHECK STREQUAL "debugger")
     string(REGEX REPLACE "\n+$" "" shown "${shown}")
     string(APPEND shown "\n")
 
-    # What the output cannot show: every stored copy marked, the originals not, and the two
-    # entries due on 2013/5/13 in the order they were inserted.
+    # What the output cannot show, whatever the release.
     string(FIND "${shown}" "${second}" original)
     string(SUBSTRING "${shown}" 0 ${original} stored)
     string(SUBSTRING "${shown}" ${original} -1 original)
@@ -157,120 +255,68 @@ if(CHECK STREQUAL "debugger")
     expect("the stored reminders, in walk order" "${order}"
            "descrizione = \"Esercizio STL vector\";descrizione = \"Esercizio STL multimap\";descrizione = \"Ultima lezione\""
     )
+    report("${WHERE}, what ${DEBUGGER} shows")
 
     # The block as the debugger shows it, but for the layout, which releases change.
     file(READ "${EXPECTED}" block)
     string(REGEX REPLACE "[ \n]+" " " flat_block "${block}")
     string(REGEX REPLACE "[ \n]+" " " flat_shown "${shown}")
-    if(NOT flat_block STREQUAL flat_shown)
-        string(APPEND failures
-               "\nthe block should be what ${DEBUGGER} shows, but it showed\n${shown}")
+    set(docs_view "${DEBUGGER} ${docs_release_${DEBUGGER}}'s view")
+    set(compared "${DEBUGGER} ${version}, the docs showing ${docs_view}")
+    set(tolerated "")
+    if(DEBUGGER STREQUAL "lldb" AND NOT flat_block STREQUAL flat_shown)
+        lldb_tolerated("${flat_shown}" tolerant_shown)
+        lldb_tolerated("${flat_block}" tolerant_block)
+        if(tolerant_block STREQUAL tolerant_shown)
+            set(tolerated "; tolerated: the type named otherwise, as lldb ${release} names it")
+            set(flat_shown "${flat_block}")
+        endif()
     endif()
-    report("${WHERE}, what ${DEBUGGER} shows")
+    if(NOT flat_block STREQUAL flat_shown)
+        set(known ${docs_release_${DEBUGGER}} ${known_releases_${DEBUGGER}})
+        if(NOT release IN_LIST known)
+            message("check skipped: the docs show ${DEBUGGER} ${docs_release_${DEBUGGER}}'s view; "
+                    "${DEBUGGER} ${version} shows:\n${shown}")
+            return()
+        endif()
+        message(FATAL_ERROR "${WHERE}: the block should be what ${DEBUGGER} shows (compared with "
+                            "${compared}), but it showed\n${shown}")
+    endif()
+    message("the block is what ${DEBUGGER} shows: compared with ${compared}${tolerated}")
 
 elseif(CHECK STREQUAL "tree")
-    skip_unless_program()
-    lookup_line(lookup)
-    if(LIBRARY STREQUAL "libstdc++")
-        find_debugger(gdb)
-        run_program("${out_file}" "${DEBUGGER_PATH}" -nx -batch -ex "break agenda.cpp:${lookup}" -ex
-                    run -ex "source ${WALKER_GDB}" "${PROGRAM}")
+    find_debugger()
+    stop_arguments(arguments)
+    set(environment "")
+    if(DEBUGGER STREQUAL "gdb")
+        list(APPEND arguments -ex "source ${WALKER}")
     else()
-        find_debugger(lldb)
         lldb_environment(environment)
-        run_program("${out_file}" "${CMAKE_COMMAND}" -E env ${environment} "${DEBUGGER_PATH}"
-                    --no-lldbinit --batch -o "breakpoint set --file agenda.cpp --line ${lookup}" -o
-                    run -o "command script import \"${WALKER_LLDB}\"" "${PROGRAM}")
+        list(APPEND arguments -o "command script import \"${WALKER}\"")
     endif()
+    run_program("${out_file}" "${CMAKE_COMMAND}" -E env ${environment} "${DEBUGGER_PATH}"
+                ${arguments} "${PROGRAM}")
+    skip_unless_stopped()
     file(READ "${out_file}" shown)
-    if(NOT shown MATCHES "\ntree:\n(.*)\nend of tree\n")
-        string(REGEX MATCH "tree: [^\n]*" refusal "${shown}")
+    if(NOT shown MATCHES "\n```mermaid\n(.*)\n```\n")
+        if(shown MATCHES "\ntree: ([^\n]*)")
+            # A walker says so when the tree is laid out otherwise than it knows, as a new release
+            # of the library may lay it out.
+            message("check skipped: the walker ${WALKER} walked no tree in ${PROGRAM} "
+                    "(${CMAKE_MATCH_1})")
+            return()
+        endif()
         describe("${err_file}" errors)
-        message(FATAL_ERROR "the debugger walked no tree (${refusal}); standard error ${errors}")
+        message(FATAL_ERROR "${DEBUGGER} ran no walker at the lookup: standard output\n${shown}\n"
+                            "standard error ${errors}")
     endif()
     set(walked "${CMAKE_MATCH_1}\n")
-
-    # The picture: a node is `ID["DATE<br/>DESCRIPTION"]:::COLOUR`, an edge `ID -- left --> ID` or
-    # `-- right -->`, an edge to a NIL leaf `ID --> ID[NIL]`, which a node has for each child it has
-    # not, and begin() an edge `-.->`.
-    file(READ "${TREE}" picture)
-    string(REGEX MATCHALL "[A-Za-z0-9_]+\\[\"[^\"]*\"\\]:::[a-z]+" nodes "${picture}")
-    set(ids "")
-    foreach(node IN LISTS nodes)
-        string(REGEX MATCH "^([A-Za-z0-9_]+)\\[\"([^<\"]*)<br/>([^\"]*)\"\\]:::([a-z]+)$" matched
-                     "${node}")
-        if(NOT matched)
-            message(FATAL_ERROR "${WHERE}: a node that is not "
-                                "`ID[\"DATE<br/>DESCRIPTION\"]:::COLOUR`: ${node}")
-        endif()
-        set(id ${CMAKE_MATCH_1})
-        list(APPEND ids ${id})
-        set(date_${id} "${CMAKE_MATCH_2}")
-        set(text_${id} "\"${CMAKE_MATCH_3}\"")
-        set(colour_${id} "${CMAKE_MATCH_4}")
-        set(left_${id} "")
-        set(right_${id} "")
-        string(REGEX MATCHALL "\n *${id} --> [A-Za-z0-9_]+\\[NIL\\]" nils "\n${picture}")
-        list(LENGTH nils nils_${id})
-    endforeach()
-    set(children "")
-    string(REGEX MATCHALL "[A-Za-z0-9_]+ -- (left|right) --> [A-Za-z0-9_]+" edges "${picture}")
-    foreach(edge IN LISTS edges)
-        string(REGEX MATCH "^([A-Za-z0-9_]+) -- (left|right) --> ([A-Za-z0-9_]+)$" _ "${edge}")
-        set(${CMAKE_MATCH_2}_${CMAKE_MATCH_1} ${CMAKE_MATCH_3})
-        list(APPEND children ${CMAKE_MATCH_3})
-    endforeach()
-    set(roots "")
-    foreach(id IN LISTS ids)
-        if(NOT id IN_LIST children)
-            list(APPEND roots ${id})
-        endif()
-    endforeach()
-
-    # drawn(ID): appends to `drawn` the lines of the subtree at ID, in walk order, as the walker
-    # writes them: a child by its text, "-" for none, each drawn as a NIL leaf.
-    function(drawn id)
-        set(missing 0)
-        foreach(side left right)
-            set(${side} "-")
-            if(NOT "${${side}_${id}}" STREQUAL "")
-                set(${side} "${text_${${side}_${id}}}")
-            else()
-                math(EXPR missing "${missing} + 1")
-            endif()
-        endforeach()
-        if(NOT "${left_${id}}" STREQUAL "")
-            drawn(${left_${id}})
-        endif()
-        string(APPEND drawn
-               "node ${date_${id}} ${text_${id}} ${colour_${id}} left=${left} right=${right}")
-        if(NOT nils_${id} EQUAL missing)
-            string(APPEND drawn " (with ${nils_${id}} NIL leaves drawn, not ${missing})")
-        endif()
-        string(APPEND drawn "\n")
-        if(NOT "${right_${id}}" STREQUAL "")
-            drawn(${right_${id}})
-        endif()
-        set(drawn "${drawn}" PARENT_SCOPE)
-    endfunction()
-    set(drawn "")
-    list(LENGTH roots count)
-    if(count EQUAL 1)
-        drawn(${roots})
-        string(APPEND drawn "root ${text_${roots}}\n")
-    else()
-        string(APPEND drawn "${count} roots: ${roots}\n")
-    endif()
-    if(picture MATCHES "-\\.-> *([A-Za-z0-9_]+)")
-        string(APPEND drawn "begin ${text_${CMAKE_MATCH_1}}\n")
-    endif()
+    file(READ "${TREE}" drawn)
     if(NOT drawn STREQUAL walked)
-        string(REPLACE "\n" "\n      " drawn "${drawn}")
-        string(REPLACE "\n" "\n      " walked "${walked}")
-        message(FATAL_ERROR "${WHERE}: the tree drawn differs from the one the debugger walks in "
-                            "${PROGRAM}:\n  walked\n      ${walked}\n  drawn\n      ${drawn}")
+        message(FATAL_ERROR "${WHERE}: the tree drawn differs from the one that ${DEBUGGER} "
+                            "${version} walks in ${PROGRAM}, which is\n${walked}")
     endif()
-    message("the tree drawn is the one the debugger walks")
+    message("the tree drawn is the one that ${DEBUGGER} ${version} walks")
 
 else()
     message(FATAL_ERROR "unknown check \"${CHECK}\"")

@@ -1,59 +1,99 @@
-# What gdb and lldb show of the run, and the tree they walk (debugger_check.cmake).
+# What the debuggers show of the run, held to the docs' blocks (debugger_check.cmake says how), on
+# main built a second time, unoptimised and with debug information, whatever the build type, with
+# the full debug information a Debug build has (CMakeLists.txt says why). Included by
+# test/CMakeLists.txt once cmake/docs.cmake has read the docs.
+#
+# The docs show gdb on libstdc++ and lldb on libc++, and each debugger knows the layout of its
+# library only: gdb's view is checked where the build is on libstdc++, lldb's where it is on libc++,
+# and the tree on both, through the debugger of the library. A build for another system, or by a
+# compiler whose programs gdb and lldb do not read (MSVC), has none of these checks. The debuggers
+# are found when the checks run, which skip themselves where one is missing.
+set(AGENDA_GDB gdb CACHE STRING "The gdb that the debugger checks run: a name, or a path")
+set(AGENDA_LLDB lldb CACHE STRING "The lldb that the debugger checks run: a name, or a path")
 
-# agenda_debugger_check(NAME ID CHECK ARGS...): the test Docs.NAME, one run of debugger_check.cmake
-# on the block ID.
-function(agenda_debugger_check name id check)
-    agenda_check(Docs.${name} debugger_check.cmake -DCHECK=${check} -DWHERE=${docs_${id}_where}
-                 "-DLAUNCHER=${CMAKE_CROSSCOMPILING_EMULATOR}" ${ARGN})
+# agenda_debugger_check(NAME CHECK ARGS...): the test Docs.NAME, one run of debugger_check.cmake.
+function(agenda_debugger_check name check)
+    agenda_check(Docs.${name} debugger_check.cmake -DCHECK=${check} ${ARGN}
+                 -DSOURCE=${PROJECT_SOURCE_DIR}/src/agenda.cpp)
 endfunction()
 
-# What the debuggers show of the run, on main built a second time, unoptimised and with debug
-# information, whatever the build type, with clang's -fstandalone-debug as a Debug build has it
-# (CMakeLists.txt says why). The docs show gdb on libstdc++ and lldb on libc++.
-include(CheckCXXSourceCompiles)
-set(CMAKE_REQUIRED_QUIET ON)
-check_cxx_source_compiles(
-    "#include <cstddef>\n#ifndef _LIBCPP_VERSION\n#error\n#endif\nint main() {}" AGENDA_ON_LIBCXX)
-if(AGENDA_ON_LIBCXX)
-    set(agenda_library libc++)
-else()
-    set(agenda_library libstdc++)
+# agenda_standard_library(VAR): VAR is the standard library the build is on, libstdc++, libc++ or
+# other, as its headers say. Asked quietly, once: the answer is no news to anyone who configures.
+function(agenda_standard_library var)
+    include(CheckCXXSourceCompiles)
+    set(CMAKE_REQUIRED_QUIET ON)
+    check_cxx_source_compiles(
+        "#include <cstddef>\n#ifndef _LIBCPP_VERSION\n#error\n#endif\nint main() {}"
+        AGENDA_ON_LIBCXX)
+    check_cxx_source_compiles(
+        "#include <cstddef>\n#ifndef __GLIBCXX__\n#error\n#endif\nint main() {}"
+        AGENDA_ON_LIBSTDCXX)
+    if(AGENDA_ON_LIBCXX)
+        set(${var} libc++ PARENT_SCOPE)
+    elseif(AGENDA_ON_LIBSTDCXX)
+        set(${var} libstdc++ PARENT_SCOPE)
+    else()
+        set(${var} other PARENT_SCOPE)
+    endif()
+endfunction()
+
+# Every commands block that names a line names the lookup's, whatever the build: the check reads
+# only the docs and the source.
+set(agenda_breakpoints "")
+set(agenda_where "")
+foreach(debugger gdb lldb)
+    if(DEFINED docs_${debugger}_commands)
+        set(id ${docs_${debugger}_commands})
+        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/docs/${debugger}-commands.txt "${docs_${id}_text}")
+        list(APPEND agenda_breakpoints
+             -DCOMMANDS_${debugger}=${CMAKE_CURRENT_BINARY_DIR}/docs/${debugger}-commands.txt
+             -DWHERE_${debugger}=${docs_${id}_where})
+        if(agenda_where STREQUAL "")
+            set(agenda_where ${docs_${id}_where})
+        endif()
+    endif()
+endforeach()
+if(agenda_breakpoints)
+    agenda_debugger_check(breakpoints breakpoints -DWHERE=${agenda_where} ${agenda_breakpoints})
 endif()
-if(CMAKE_CROSSCOMPILING)
-    set(agenda_debuggee -DPROGRAM=none "-DREASON=the programs are built for another system")
-elseif(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" OR MSVC)
-    set(agenda_debuggee -DPROGRAM=none
-                        "-DREASON=gdb and lldb do not read what this compiler builds")
-else()
+
+set(agenda_debugger "")
+if(NOT CMAKE_CROSSCOMPILING AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT MSVC)
+    agenda_standard_library(agenda_library)
+    if(agenda_library STREQUAL "libstdc++")
+        set(agenda_debugger gdb)
+    elseif(agenda_library STREQUAL "libc++")
+        set(agenda_debugger lldb)
+    else()
+        set(agenda_debugger "")
+    endif()
+endif()
+
+if(agenda_debugger)
     add_executable(agenda_debuggable ${PROJECT_SOURCE_DIR}/src/agenda.cpp)
     target_link_libraries(agenda_debuggable PRIVATE agenda_model agenda_warnings)
     target_compile_options(agenda_debuggable
-                           PRIVATE -O0 -g $<$<CXX_COMPILER_ID:Clang>:-fstandalone-debug>)
-    set(agenda_debuggee -DPROGRAM=$<TARGET_FILE:agenda_debuggable>)
-endif()
-foreach(debugger gdb lldb)
-    if(DEFINED docs_${debugger}_output AND DEFINED docs_${debugger}_commands)
-        set(id ${docs_${debugger}_output})
-        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/docs/${debugger}.txt "${docs_${id}_text}")
-        set(commands ${docs_${debugger}_commands})
-        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/docs/${debugger}-commands.txt
-             "${docs_${commands}_text}")
-        set(debuggee ${agenda_debuggee})
-        if(debugger STREQUAL "lldb" AND NOT AGENDA_ON_LIBCXX AND NOT CMAKE_CROSSCOMPILING)
-            set(debuggee -DPROGRAM=none "-DREASON=the docs show lldb on libc++, not on libstdc++")
-        endif()
-        agenda_debugger_check(${debugger} ${id} debugger -DDEBUGGER=${debugger} ${debuggee}
-                          -DCOMMANDS=${CMAKE_CURRENT_BINARY_DIR}/docs/${debugger}-commands.txt
-                          -DEXPECTED=${CMAKE_CURRENT_BINARY_DIR}/docs/${debugger}.txt
-                          -DSOURCE=${PROJECT_SOURCE_DIR}/src/agenda.cpp)
-    endif()
-endforeach()
-if(DEFINED docs_tree)
-    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/docs/tree.txt "${docs_${docs_tree}_text}")
-    agenda_debugger_check(tree ${docs_tree} tree ${agenda_debuggee} -DLIBRARY=${agenda_library}
-                      -DTREE=${CMAKE_CURRENT_BINARY_DIR}/docs/tree.txt
-                      -DWALKER_GDB=${CMAKE_CURRENT_SOURCE_DIR}/tree_gdb.py
-                      -DWALKER_LLDB=${CMAKE_CURRENT_SOURCE_DIR}/tree_lldb.py
-                      -DSOURCE=${PROJECT_SOURCE_DIR}/src/agenda.cpp)
-endif()
+                           PRIVATE -O0 -g ${agenda_full_debug_info})
+    string(TOUPPER "${agenda_debugger}" agenda_upper)
+    set(agenda_debugging -DDEBUGGER=${agenda_debugger}
+                         "-DDEBUGGER_PROGRAM=${AGENDA_${agenda_upper}}"
+                         -DPROGRAM=$<TARGET_FILE:agenda_debuggable>)
 
+    set(agenda_commands ${CMAKE_CURRENT_BINARY_DIR}/docs/${agenda_debugger}-commands.txt)
+    if(DEFINED docs_${agenda_debugger}_output AND DEFINED docs_${agenda_debugger}_commands)
+        set(id ${docs_${agenda_debugger}_output})
+        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/docs/${agenda_debugger}.txt "${docs_${id}_text}")
+        set(commands ${docs_${agenda_debugger}_commands})
+        agenda_debugger_check(${agenda_debugger} view ${agenda_debugging}
+                              -DWHERE=${docs_${id}_where}
+                              -DCOMMANDS_WHERE=${docs_${commands}_where}
+                              -DCOMMANDS=${agenda_commands}
+                              -DEXPECTED=${CMAKE_CURRENT_BINARY_DIR}/docs/${agenda_debugger}.txt)
+    endif()
+    if(DEFINED docs_tree)
+        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/docs/tree.txt "${docs_${docs_tree}_text}")
+        agenda_debugger_check(tree tree ${agenda_debugging} -DWHERE=${docs_${docs_tree}_where}
+                              -DTREE=${CMAKE_CURRENT_BINARY_DIR}/docs/tree.txt
+                              -DWALKER=${CMAKE_CURRENT_SOURCE_DIR}/tree_${agenda_debugger}.py)
+    endif()
+endif()

@@ -2,14 +2,16 @@
 # really lays it out, node by node. The pretty printers would show the entries in key order and
 # nothing else; here the shape is the point: colour, which node hangs left or right of which, and
 # what begin() points at. Nothing in the inferior is called or changed, only memory is read, so it
-# is safe at any stop.
+# is safe at any stop. gdb sets a breakpoint by line only: LINE is the one that holds the lookup,
+# `grep -n agenda.find src/agenda.cpp` says which.
 #
-#   gdb -nx -batch -ex 'break agenda.cpp:41' -ex run -ex 'source tree_gdb.py' ./agenda
+#   gdb -nx -batch -ex 'break agenda.cpp:LINE' -ex run -ex 'source test/tree_gdb.py' ./agenda
 #
 # Sourcing the file prints the tree once and leaves the command `agenda-tree [VARIABLE]` behind for
-# later stops. The output sits between the lines "tree:" and "end of tree", so a caller can cut it
-# out of gdb's own chatter (tree_walk.py, beside it, says what they hold). When the variable is not a
-# libstdc++ multimap the output is the single line "tree: not libstdc++ (...)" instead.
+# later stops. What it prints is a Mermaid flowchart between its fences, to paste into a Markdown
+# file as it stands (tree_walk.py, beside it, says what it holds). When the variable is not a
+# libstdc++ multimap laid out as this walker knows, the output is the single line
+# "tree: not libstdc++ (...)" instead.
 
 import os
 import sys
@@ -19,7 +21,7 @@ import gdb
 # tree_walk.py is found beside this file, and leaves no compiled copy in the source tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tree_walk import NotATree, quote, walk  # noqa: E402
+from tree_walk import NotATree, walk  # noqa: E402
 
 # libstdc++'s _Rb_tree_color: _S_red = 0, _S_black = 1.
 COLOURS = {0: "red", 1: "black"}
@@ -80,9 +82,10 @@ def lines_for(name):
             key = member(pair, "first")
             date = "/".join(str(int(member(key, field))) for field in ("anno", "mese", "giorno"))
             colour = int(member(node, "_M_color"))
-            return (member(node, "_M_left"), member(node, "_M_right"),
-                    COLOURS.get(colour, "colour%d" % colour), date,
-                    quote(read_string(member(member(pair, "second"), "descrizione"))))
+            if colour not in COLOURS:
+                raise NotATree("not libstdc++ (a node coloured %d)" % colour)
+            return (member(node, "_M_left"), member(node, "_M_right"), COLOURS[colour], date,
+                    read_string(member(member(pair, "second"), "descrizione")))
 
         # An empty tree's leftmost link points back at the header, which is end().
         at_end = int(begin) == int(header.address)
@@ -91,6 +94,8 @@ def lines_for(name):
         return ["tree: %s" % reason]
     except gdb.MemoryError as error:
         return ["tree: unreadable memory (%s)" % error]
+    except gdb.error as error:
+        return ["tree: not libstdc++ (%s)" % error]
 
 
 class AgendaTree(gdb.Command):

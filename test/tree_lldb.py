@@ -1,16 +1,18 @@
 # Prints the red-black tree behind the local std::multimap<Data, Promemoria> `agenda`, as libc++
 # really lays it out, node by node. lldb's own formatter shows the entries in key order and nothing
 # else; here the shape is the point: colour, which node hangs left or right of which, and what
-# begin() points at. Nothing in the inferior is called or changed, only memory is read.
+# begin() points at. Nothing in the inferior is called or changed, only memory is read. lldb sets
+# the breakpoint at the lookup by its text:
 #
-#   lldb --batch -o 'breakpoint set -f agenda.cpp -l 41' -o run \
-#        -o 'command script import tree_lldb.py' ./agenda
+#   lldb --batch -o 'breakpoint set -p agenda.find -f agenda.cpp' -o run \
+#        -o 'command script import test/tree_lldb.py' ./agenda
 #
 # Importing the module prints the tree once when a process is stopped, and leaves the command
-# `agenda-tree [VARIABLE]` behind for later stops. The output sits between the lines "tree:" and
-# "end of tree", and is line for line what tree_gdb.py prints for the same tree under libstdc++:
-# both walk through tree_walk.py, beside them. When the variable is not a libc++ multimap the
-# output is the single line "tree: not libc++ (...)" instead.
+# `agenda-tree [VARIABLE]` behind for later stops. What it prints is a Mermaid flowchart between
+# its fences, to paste into a Markdown file as it stands, and line for line what tree_gdb.py
+# prints for the same tree under libstdc++: both walk through tree_walk.py, beside them. When the
+# variable is not a libc++ multimap laid out as this walker knows (libc++ 14 to 19), the output is
+# the single line "tree: not libc++ (...)" instead.
 
 import os
 import sys
@@ -23,11 +25,37 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from tree_walk import NotATree, walk  # noqa: E402
 
 
-def member(value, name):
-    child = value.GetChildMemberWithName(name)
-    if not child.IsValid():
-        raise NotATree("not libc++ (no member %s in %s)" % (name, value.GetTypeName()))
-    return child
+def member(value, *names):
+    """The member of value named by the first of names it has: releases of libc++ rename them."""
+    for name in names:
+        child = value.GetChildMemberWithName(name)
+        if child.IsValid():
+            return child
+    raise NotATree("not libc++ (no member %s in %s)" % (" or ".join(names), value.GetTypeName()))
+
+
+# How lldb's libc++ string summary escapes a character, undone.
+ESCAPES = {"n": "\n", "t": "\t", "r": "\r", '"': '"', "\\": "\\", "0": "\0", "a": "\a",
+           "b": "\b", "f": "\f", "v": "\v", "e": "\x1b"}
+HEX = "0123456789abcdefABCDEF"
+
+
+def unquote(summary):
+    if summary is None or len(summary) < 2 or summary[0] != '"' or summary[-1] != '"':
+        raise NotATree("not libc++ (a std::string summarised as %r: are lldb's formatters off?)"
+                       % summary)
+    text, out, at = summary[1:-1], [], 0
+    while at < len(text):
+        if text[at] != "\\" or at + 1 == len(text):
+            out.append(text[at])
+            at += 1
+        elif text[at + 1] == "x" and all(ch in HEX for ch in text[at + 2:at + 4]):
+            out.append(chr(int(text[at + 2:at + 4], 16)))
+            at += 4
+        else:
+            out.append(ESCAPES.get(text[at + 1], text[at + 1]))
+            at += 2
+    return "".join(out)
 
 
 def number(value, signed=False):
@@ -46,7 +74,9 @@ def node_pointer_type(target, tree, link):
     void_pointer = link.GetType().GetCanonicalType().GetPointeeType().GetTemplateArgumentType(0)
     if not value_type.IsValid() or not void_pointer.IsValid():
         raise NotATree("not libc++ (unexpected type %s)" % tree.GetTypeName())
-    name = "std::__1::__tree_node<%s, %s>" % (value_type.GetName(), void_pointer.GetName())
+    # In the namespace of the value type, libc++'s versioned one (std::__1::, as a rule).
+    namespace = value_type.GetName().split("__value_type<")[0]
+    name = "%s__tree_node<%s, %s>" % (namespace, value_type.GetName(), void_pointer.GetName())
     node = target.FindFirstType(name)
     if not node.IsValid():
         raise NotATree("not libc++ (no type %s in the debug information)" % name)
@@ -75,14 +105,13 @@ def lines_for(debugger, name):
 
         def read(pointer):
             node = pointer.Cast(node_type).Dereference()
-            pair = member(member(node, "__value_"), "__cc")
+            # libc++ 19 named the pair __cc_, earlier releases __cc.
+            pair = member(member(node, "__value_"), "__cc_", "__cc")
             key = member(pair, "first")
             date = "/".join(str(number(member(key, field), True))
                             for field in ("anno", "mese", "giorno"))
-            # lldb's libc++ string summary comes quoted and escaped, as tree_walk.quote does it.
-            text = member(member(pair, "second"), "descrizione").GetSummary()
-            if text is None:
-                raise NotATree("not libc++ (no summary for std::string: are lldb's formatters off?)")
+            # lldb's libc++ string summary comes quoted and escaped.
+            text = unquote(member(member(pair, "second"), "descrizione").GetSummary())
             colour = "black" if number(member(node, "__is_black_")) else "red"
             return member(node, "__left_"), member(node, "__right_"), colour, date, text
 

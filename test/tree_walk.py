@@ -1,78 +1,98 @@
 # The walk of the red-black tree behind a std::multimap<Data, Promemoria>, whichever debugger
 # reads its nodes: tree_gdb.py reads libstdc++'s with gdb, tree_lldb.py libc++'s with lldb, and
-# both print through this, line for line the same for the same tree:
+# both print through this, line for line the same for the same tree: the picture of the tree as a
+# Mermaid flowchart, ready to paste into a Markdown file,
 #
-#   tree:
-#   node 2013/5/13 "Esercizio STL vector" red left=- right=-
-#   ...                                     one line a node, in walk order; a child by its text
-#   root "Esercizio STL multimap"
-#   begin "Esercizio STL vector"
-#   end of tree
+#   ```mermaid
+#   flowchart TD
+#       begin(["begin()"]):::beginning -.-> node1
+#       node2["2013/5/13<br/>Esercizio STL multimap"]:::black
+#       node2 -- left --> node1["2013/5/13<br/>Esercizio STL vector"]:::red
+#       ...                  each node's two children, a NIL leaf for each it has not,
+#       ...                  level by level from the root, left before right
+#       classDef black ...
+#   ```
 #
-# or the single line "tree: REASON" where there is no tree to walk.
+# or the single line "tree: REASON" where there is no tree to walk, or not one laid out as the
+# walker knows. The nodes are node1, node2, ... in walk order, which is key order; begin() is the
+# leftmost node, and an empty tree's begin() is end(), no node at all.
 
 # A tree larger than this is surely a stale or uninitialised one: stop walking rather than loop.
 MAX_NODES = 10000
+
+CLASSES = [
+    "classDef black fill:#222,stroke:#000,color:#fff",
+    "classDef red fill:#c33,stroke:#900,color:#fff",
+    "classDef nil fill:#555,stroke:#000,color:#fff,font-size:11px",
+    "classDef beginning fill:#fff,stroke:#888,stroke-dasharray:4 3,color:#333",
+]
 
 
 class NotATree(Exception):
     """What the walk was given is not the tree it expects; the message says why."""
 
 
-def quote(text):
-    # Escaped as lldb's string summary escapes it, so that both walks print the same line for the
-    # same description.
-    out = ['"']
-    for ch in text:
-        if ch in '"\\':
-            out.append("\\" + ch)
-        elif ch in "\n\t\r":
-            out.append({"\n": "\\n", "\t": "\\t", "\r": "\\r"}[ch])
-        elif ord(ch) < 0x20 or ord(ch) == 0x7F:
-            out.append("\\x%02x" % ord(ch))
-        else:
-            out.append(ch)
-    out.append('"')
-    return "".join(out)
+def label(text):
+    # Mermaid reads a label's quotes and angle brackets itself, and # starts its own escapes.
+    for ch, entity in (("#", "#35;"), ('"', "#quot;"), ("<", "#lt;"), (">", "#gt;")):
+        text = text.replace(ch, entity)
+    return "".join(ch if ord(ch) >= 0x20 and ord(ch) != 0x7F else " " for ch in text)
 
 
 def walk(root, begin, address, read):
-    """The lines that describe the tree whose root and leftmost node are `root` and `begin`.
+    """The lines of the picture of the tree whose root and leftmost node are `root` and `begin`.
 
     address(link) is a link's address, 0 for no node; read(link) gives the node's left and right
-    links, its colour, its key as text and its description, already quoted. begin is None when it
-    is end(), as in an empty tree.
+    links, its colour ("red" or "black"), its key as text and its description. begin is None when
+    it is end(), as in an empty tree.
     """
-    names = {}
-    lines = []
-    seen = set()
-
-    def name_of(link):
-        if address(link) == 0:
-            return "-"
-        if address(link) not in names:
-            names[address(link)] = read(link)[4]
-        return names[address(link)]
+    nodes = {}
+    order = []
 
     # In order without recursion, so a deep (broken) tree cannot exhaust Python's stack.
     stack = []
     current = root
     while stack or address(current) != 0:
         while address(current) != 0:
-            if address(current) in seen:
-                raise NotATree("not a tree (node 0x%x reached twice)" % address(current))
-            if len(seen) >= MAX_NODES:
+            at = address(current)
+            if at in nodes:
+                raise NotATree("not a tree (node 0x%x reached twice)" % at)
+            if len(nodes) >= MAX_NODES:
                 raise NotATree("not a tree (more than %d nodes)" % MAX_NODES)
-            seen.add(address(current))
+            nodes[at] = read(current)
             stack.append(current)
-            current = read(current)[0]
+            current = nodes[at][0]
         current = stack.pop()
-        left, right, colour, date, text = read(current)
-        names[address(current)] = text
-        lines.append("node %s %s %s left=%s right=%s" % (date, text, colour, name_of(left),
-                                                         name_of(right)))
-        current = right
+        order.append(address(current))
+        current = nodes[address(current)][1]
+    names = {at: "node%d" % number for number, at in enumerate(order, 1)}
 
-    lines.append("root %s" % name_of(root))
-    lines.append("begin %s" % ("-" if begin is None else name_of(begin)))
-    return ["tree:"] + lines + ["end of tree"]
+    def drawn(at):
+        _, _, colour, date, text = nodes[at]
+        return '%s["%s<br/>%s"]:::%s' % (names[at], label(date), label(text), colour)
+
+    lines = ["```mermaid", "flowchart TD"]
+    if begin is None:
+        lines.append('    begin(["begin() = end()"]):::beginning')
+    elif address(begin) not in names:
+        raise NotATree("not a tree (begin() 0x%x is none of its nodes)" % address(begin))
+    else:
+        lines.append('    begin(["begin()"]):::beginning -.-> %s' % names[address(begin)])
+    if address(root) != 0:
+        lines.append("    " + drawn(address(root)))
+    level = [address(root)] if address(root) != 0 else []
+    nils = 0
+    while level:
+        below = []
+        for at in level:
+            for side, child in (("left", nodes[at][0]), ("right", nodes[at][1])):
+                if address(child) == 0:
+                    nils += 1
+                    lines.append("    %s --> nil%d[NIL]:::nil" % (names[at], nils))
+                else:
+                    lines.append("    %s -- %s --> %s" % (names[at], side, drawn(address(child))))
+                    below.append(address(child))
+        level = below
+    lines += ["    " + line for line in CLASSES]
+    lines.append("```")
+    return lines
