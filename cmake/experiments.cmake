@@ -4,10 +4,11 @@
 #
 # Included by the top-level CMakeLists.txt after agenda_sort_docs(); agenda_add_experiments()
 # sets, for the tests (test/docs_tests.cmake):
-#   target experiment_<name>    for each program: build/experiments/<name> from
-#                               build/experiments/<name>.cpp; for one that must not compile, an
-#                               object library
-#   target experiments          every experiment that must compile
+#   target experiment           every program that must compile, in one: build/experiment,
+#                               which `experiment NAME` runs as build/experiments/NAME.cpp
+#   target experiment_<name>    for each program that must not compile, an object library of
+#                               build/experiments/<name>.cpp
+#   target experiments          the program experiment
 #   target experiment_compile_errors  every one that must not, each compile's status and output
 #                               recorded in <object>.compile beside its object file, where
 #                               agenda_records_compiles is ON (Makefile and Ninja generators,
@@ -16,8 +17,8 @@
 #   docs_gone                   the programs whose changes name a place that src/agenda.cpp no
 #                               longer holds, each with docs_<name>_gone saying which, and where
 #
-# The experiments are demos, built quickly rather than fast: unoptimised with g++ and clang, and
-# all of them reuse one precompiled header of what src/agenda.cpp includes.
+# The experiments are demos, built quickly rather than fast: unoptimised with g++ and clang, in one
+# program, and with one precompiled header of what src/agenda.cpp includes.
 #
 # As a script, it is the compiler launcher of the compile errors:
 #   cmake -P experiments.cmake -- COMPILER ARGS...
@@ -147,10 +148,8 @@ function(agenda_add_experiments runtime_dir)
             endif()
             list(APPEND compile_errors ${name})
         else()
-            add_executable(${target} EXCLUDE_FROM_ALL "${generated}")
-            set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name}
-                                  RUNTIME_OUTPUT_DIRECTORY "${runtime_dir}/experiments")
             list(APPEND experiments ${name})
+            continue()
         endif()
         target_link_libraries(${target} PRIVATE agenda_model agenda_warnings)
         # A change to an #include would not be seen through a header made of the file's includes.
@@ -165,6 +164,53 @@ function(agenda_add_experiments runtime_dir)
         endif()
         list(APPEND experiment_targets ${target})
     endforeach()
+
+    # The experiments that compile, all in one program, so that their headers are read and the
+    # containers' code generated once rather than once each: build/experiments/NAME.cpp goes into
+    # a namespace of its own, where its main is an ordinary function, and `experiment NAME` runs
+    # it. Every header any of them includes comes first, so that the includes inside each
+    # namespace add nothing.
+    if(experiments)
+        set(includes "")
+        set(spaces "")
+        set(table "")
+        foreach(name IN LISTS experiments)
+            file(STRINGS "${PROJECT_BINARY_DIR}/experiments/${name}.cpp" lines REGEX "^#include ")
+            list(APPEND includes ${lines})
+            string(MAKE_C_IDENTIFIER "experiment_${name}" space)
+            string(APPEND spaces "namespace ${space} {\n"
+                   "#include \"${name}.cpp\" // NOLINT(bugprone-suspicious-include)\n"
+                   "} // namespace ${space}\n")
+            string(APPEND table "        {\"${name}\", ${space}::main},\n")
+        endforeach()
+        list(REMOVE_DUPLICATES includes)
+        list(JOIN includes "\n" includes)
+        string(CONCAT program
+               "// Every experiment of the docs in one program: `experiment NAME` runs NAME's main.\n"
+               "${includes}\n#include <cstring>\n#include <iostream>\n\n${spaces}\n"
+               "int main(int argc, char* argv[]) {\n"
+               "    struct Experiment {\n        const char* name;\n        int (*run)();\n    };\n"
+               "    const Experiment experiments[] = {\n${table}    };\n"
+               "    if (argc == 2) {\n"
+               "        for (const Experiment& experiment : experiments) {\n"
+               "            if (std::strcmp(argv[1], experiment.name) == 0) {\n"
+               "                return experiment.run();\n            }\n        }\n    }\n"
+               "    std::cerr << \"usage: experiment NAME, where NAME is one of:\\n\";\n"
+               "    for (const Experiment& experiment : experiments) {\n"
+               "        std::cerr << \"  \" << experiment.name << '\\n';\n    }\n"
+               "    return 2;\n}\n")
+        file(WRITE "${PROJECT_BINARY_DIR}/CMakeFiles/experiments/experiment.cpp" "${program}")
+        configure_file("${PROJECT_BINARY_DIR}/CMakeFiles/experiments/experiment.cpp"
+                       "${PROJECT_BINARY_DIR}/experiments/experiment.cpp" COPYONLY)
+        add_executable(experiment EXCLUDE_FROM_ALL
+                       "${PROJECT_BINARY_DIR}/experiments/experiment.cpp")
+        set_target_properties(experiment PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${runtime_dir}")
+        target_link_libraries(experiment PRIVATE agenda_model agenda_warnings)
+        if(headers)
+            target_precompile_headers(experiment REUSE_FROM experiment_headers)
+        endif()
+        list(APPEND experiment_targets experiment)
+    endif()
     if(gnu_like)
         foreach(target IN LISTS experiment_targets)
             target_compile_options(${target} PRIVATE -O0)
@@ -175,9 +221,9 @@ function(agenda_add_experiments runtime_dir)
     endif()
 
     add_custom_target(experiments)
-    foreach(name IN LISTS experiments)
-        add_dependencies(experiments experiment_${name})
-    endforeach()
+    if(experiments)
+        add_dependencies(experiments experiment)
+    endif()
     add_custom_target(experiment_compile_errors)
     foreach(name IN LISTS compile_errors)
         add_dependencies(experiment_compile_errors experiment_${name})

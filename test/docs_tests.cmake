@@ -47,7 +47,7 @@ foreach(name IN LISTS docs_experiments)
     set(id ${docs_${name}_output})
     agenda_expected(docs/${name}.txt "${docs_${id}_text}")
     agenda_check(Docs.${name} run_check.cmake -DCHECK=transcript -DWHERE=${docs_${id}_where}
-                 -DPROGRAM=$<TARGET_FILE:experiment_${name}>
+                 -DPROGRAM=$<TARGET_FILE:experiment> -DARGUMENTS=${name}
                  "-DLAUNCHER=${CMAKE_CROSSCOMPILING_EMULATOR}"
                  -DTRANSCRIPT=${CMAKE_CURRENT_BINARY_DIR}/docs/${name}.txt)
     set_tests_properties(Docs.${name} PROPERTIES FIXTURES_REQUIRED experiments)

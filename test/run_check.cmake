@@ -1,14 +1,15 @@
 # Runs a built program as its users run it and judges it from outside, by what it writes on
 # standard output and standard error and by how it ends. One check per run of this script:
 #
-#   cmake -DTEST=<name> -DCHECK=<check> -DPROGRAM=<path> [-DLAUNCHER=<command;args>]
+#   cmake -DTEST=<name> -DCHECK=<check> -DPROGRAM=<path> [-DARGUMENTS=<args>]
+#         [-DLAUNCHER=<command;args>]
 #         -DTRANSCRIPT=<file> [-DWHERE=<doc:line>] [-DWRITE_ERROR=<file> -DABORTED=<result>
 #         -DFULL_DEVICE=<path>|none -DTERMINATE_NAMES=ON|OFF] [-DNATIVE_DLL=<name>]
 #         -P run_check.cmake
 #
 #   transcript     a complete run: exactly the transcript, nothing on standard error, exit 0; the
-#                  program itself, or an experiment whose block, at WHERE in the docs, is
-#                  TRANSCRIPT
+#                  program itself, or an experiment (PROGRAM run with the experiment's name in
+#                  ARGUMENTS) whose block, at WHERE in the docs, is TRANSCRIPT
 #   full-output    standard output on FULL_DEVICE, where every write fails: the failure reported;
 #                  skipped where FULL_DEVICE is none or does not exist
 #   closed-output  standard output closed: the failure reported
@@ -40,7 +41,7 @@ endforeach()
 
 include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
 
-set(command ${LAUNCHER} "${PROGRAM}")
+set(command ${LAUNCHER} "${PROGRAM}" ${ARGUMENTS})
 # What a report names: the program, and the block of the docs it is held to.
 set(judged "${PROGRAM}")
 if(DEFINED WHERE)

@@ -4,8 +4,7 @@
 # every program the tests run: Windows looks for a program's DLLs in its own folder first.
 if(AGENDA_WINDOWS_RUNTIME_DLLS)
     set(agenda_copies "")
-    foreach(folder $<TARGET_FILE_DIR:agenda> $<TARGET_FILE_DIR:agenda_failing_alloc>
-                   "${agenda_runtime_dir}/experiments")
+    foreach(folder $<TARGET_FILE_DIR:agenda> $<TARGET_FILE_DIR:agenda_failing_alloc>)
         list(APPEND agenda_copies COMMAND ${CMAKE_COMMAND} -E make_directory "${folder}" COMMAND
              ${CMAKE_COMMAND} -E copy_if_different ${AGENDA_WINDOWS_RUNTIME_DLLS} "${folder}")
     endforeach()
