@@ -18,19 +18,20 @@ function(agenda_debugger_check name check)
 endfunction()
 
 # agenda_standard_library(VAR): VAR is the standard library the build is on, libstdc++, libc++ or
-# other, as its headers say. Asked quietly, once: the answer is no news to anyone who configures.
+# other, as the macros of its headers say. Asked of the preprocessor alone, with the build's own
+# flags (-stdlib=libc++ among them), which is quicker than a test compile and prints nothing.
 function(agenda_standard_library var)
-    include(CheckCXXSourceCompiles)
-    set(CMAKE_REQUIRED_QUIET ON)
-    check_cxx_source_compiles(
-        "#include <cstddef>\n#ifndef _LIBCPP_VERSION\n#error\n#endif\nint main() {}"
-        AGENDA_ON_LIBCXX)
-    check_cxx_source_compiles(
-        "#include <cstddef>\n#ifndef __GLIBCXX__\n#error\n#endif\nint main() {}"
-        AGENDA_ON_LIBSTDCXX)
-    if(AGENDA_ON_LIBCXX)
+    set(probe "${CMAKE_CURRENT_BINARY_DIR}/standard_library.cpp")
+    file(WRITE "${probe}" "#include <cstddef>\n")
+    separate_arguments(flags NATIVE_COMMAND "${CMAKE_CXX_FLAGS}")
+    if(CMAKE_OSX_SYSROOT)
+        list(APPEND flags -isysroot "${CMAKE_OSX_SYSROOT}")
+    endif()
+    execute_process(COMMAND "${CMAKE_CXX_COMPILER}" ${flags} -E -dM "${probe}"
+                    OUTPUT_VARIABLE macros ERROR_QUIET)
+    if(macros MATCHES "#define _LIBCPP_VERSION ")
         set(${var} libc++ PARENT_SCOPE)
-    elseif(AGENDA_ON_LIBSTDCXX)
+    elseif(macros MATCHES "#define __GLIBCXX__ ")
         set(${var} libstdc++ PARENT_SCOPE)
     else()
         set(${var} other PARENT_SCOPE)
