@@ -61,8 +61,7 @@ install_packages() {
     mapfile -t missing < <(missing_packages "$@" | sort -u)
     ((${#missing[@]})) || return 0
     if ((EUID != 0)); then
-        echo "this machine lacks ${missing[*]}: run this as root to install them, or install them first" >&2
-        return 1
+        fail "this machine lacks ${missing[*]}: run this as root to install them, or install them first"
     fi
     echo "== installing ${missing[*]}"
     apt-get update
@@ -76,8 +75,7 @@ doc_command() {
     local command
     command=$(cmake -P "$docs_reader" command "$1")
     if [[ -z $command || $command == *$'\n'* ]]; then
-        echo "the docs show no one-line command after <!-- command: $1 -->" >&2
-        return 1
+        fail "the docs show no one-line command after <!-- command: $1 -->"
     fi
     printf '%s\n' "$command"
 }
@@ -120,8 +118,7 @@ check_program() {
 check_standard() {
     [[ -f $1/compile_commands.json ]]
     if grep '"command"' "$1/compile_commands.json" | grep -v -e "-std=$2 "; then
-        echo "not all of $1 is built as -std=$2"
-        return 1
+        fail "not all of $1 is built as -std=$2"
     fi
 }
 
@@ -141,8 +138,7 @@ ran_in() {
     local log=$ci_build/$1-ran.log
     ctest --preset "$1" -R "$2" | tee "$log"
     if grep -i "skipped" "$log"; then
-        echo "in the preset $1, a test that $2 names did not run"
-        return 1
+        fail "in the preset $1, a test that $2 names did not run"
     fi
 }
 
@@ -186,8 +182,24 @@ hidden() {
     return "$status"
 }
 
-# on_error: says which command failed, where; the ERR trap of every shell of CI.
+# fail MESSAGE: fails, saying why; within a stage, MESSAGE is the failure that its end names.
+fail() {
+    echo "$1" >&2
+    if [[ -n ${ci_failure-} && ! -s $ci_failure ]]; then
+        echo "$1" >"$ci_failure"
+    fi
+    return 1
+}
+
+# on_error: says which command failed, where; the ERR trap of every shell of CI. Within a stage,
+# only the first failure is told: the functions and shells it fails after it are each a failure
+# too. ci_failure, which run_stage exports, names the file that keeps it.
 on_error() {
-    local status=$?
-    echo "CI failed: \"$BASH_COMMAND\" exited with $status (${BASH_SOURCE[1]#"$ci_root/"} line ${BASH_LINENO[0]})" >&2
+    local status=$? message
+    message="\"$BASH_COMMAND\" exited with $status (${BASH_SOURCE[1]#"$ci_root/"} line ${BASH_LINENO[0]})"
+    if [[ -n ${ci_failure-} ]]; then
+        [[ ! -s $ci_failure ]] || return 0
+        echo "$message" >"$ci_failure"
+    fi
+    echo "CI failed: $message" >&2
 }
