@@ -6,7 +6,7 @@
 ci_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # The folder that keeps the tools .ci/tools fetches. This is the one definition for bash;
-# toolchains/zig.cmake holds the one for CMake, which reads the same AGENDA_TOOLS.
+# toolchains/tools.cmake holds the one for CMake, which reads the same AGENDA_TOOLS.
 tools=${AGENDA_TOOLS:-${XDG_CACHE_HOME:-$HOME/.cache}/agenda}
 
 # The docs' one reader, relative to the project's root (the current folder of every stage and of
