@@ -32,6 +32,7 @@ jobs=${AGENDA_CI_JOBS:-$(nproc)}
 # The Debian packages the stages need, each with a command or a file that shows it is installed.
 declare -A package_probe=(
     [cmake]=cmake [make]=make [ninja-build]=ninja [git]=git [npm]=npm [g++]=g++ [clang]=clang++
+    [clang-19]=clang++-19
     [gdb]=gdb [lldb]=lldb [valgrind]=valgrind
     [clang-tidy]=clang-tidy [clang-tidy-19]=clang-tidy-19
     [clang-format]=clang-format [clang-format-19]=clang-format-19
