@@ -62,7 +62,7 @@ install_packages() {
     mapfile -t missing < <(missing_packages "$@" | sort -u)
     ((${#missing[@]})) || return 0
     if ((EUID != 0)); then
-        fail "this machine lacks ${missing[*]}: run this as root to install them, or install them first"
+        fail "this machine lacks ${missing[*]}: run this as root to install them, or install them first" || return
     fi
     echo "== installing ${missing[*]}"
     apt-get update
@@ -74,9 +74,11 @@ install_packages() {
 # doc_command NAME: the command that the docs show in the block after <!-- command: NAME -->.
 doc_command() {
     local command
-    command=$(cmake -P "$docs_reader" command "$1")
+    command=$(cmake -P "$docs_reader" command "$1") ||
+        fail "the docs show no block after <!-- command: $1 -->, or $docs_reader cannot read them" ||
+        return
     if [[ -z $command || $command == *$'\n'* ]]; then
-        fail "the docs show no one-line command after <!-- command: $1 -->"
+        fail "the docs show no one-line command after <!-- command: $1 -->" || return
     fi
     printf '%s\n' "$command"
 }
@@ -119,7 +121,7 @@ check_program() {
 check_standard() {
     [[ -f $1/compile_commands.json ]]
     if grep '"command"' "$1/compile_commands.json" | grep -v -e "-std=$2 "; then
-        fail "not all of $1 is built as -std=$2"
+        fail "not all of $1 is built as -std=$2" || return
     fi
 }
 
@@ -139,7 +141,7 @@ ran_in() {
     local log=$ci_build/$1-ran.log
     ctest --preset "$1" -R "$2" | tee "$log"
     if grep -i "skipped" "$log"; then
-        fail "in the preset $1, a test that $2 names did not run"
+        fail "in the preset $1, a test that $2 names did not run" || return
     fi
 }
 
@@ -176,6 +178,7 @@ hidden() {
         done
         shift
         source "$run"
+        shopt -s inherit_errexit
         trap on_error ERR
         "$@"
     ' hidden "$ci_root/.ci/run" "$empty_folder" "$empty_file" "${paths[@]}" -- "$@" || status=$?
@@ -183,7 +186,9 @@ hidden() {
     return "$status"
 }
 
-# fail MESSAGE: fails, saying why; within a stage, MESSAGE is the failure that its end names.
+# fail MESSAGE: fails, saying why; within a stage, MESSAGE is the failure that its end names. Its
+# callers write `fail MESSAGE || return`, which returns even where errexit is off (a function
+# called in a test, or in a command substitution).
 fail() {
     echo "$1" >&2
     if [[ -n ${ci_failure-} && ! -s $ci_failure ]]; then
