@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What .ci/run, its stages and .ci/tools share: sourced, never run. It only defines variables and
 # functions, so that any shell, .ci/run itself or a bash started inside a namespace of its own by
 # `hidden`, has them all by sourcing this file (through .ci/run, which sources it), and none needs
@@ -25,7 +26,7 @@ transcript=$ci_build/transcript.txt
 commands_run=$ci_build/commands-run.txt
 
 # How many compilers a build of CI runs at once.
-jobs=${AGENDA_CI_JOBS:-$(nproc)}
+build_jobs=${AGENDA_CI_JOBS:-$(nproc)}
 
 # ---- Packages ----
 
@@ -130,7 +131,7 @@ check_standard() {
 # preset_checks PRESET [CONFIGURE-ARGS...]: configures, builds and tests PRESET.
 preset_checks() {
     cmake --preset "$1" "${@:2}"
-    cmake --build --preset "$1" --parallel "$jobs"
+    cmake --build --preset "$1" --parallel "$build_jobs"
     ctest --preset "$1"
 }
 
