@@ -183,11 +183,12 @@ function(agenda_add_experiments runtime_dir)
                    "} // namespace ${space}\n")
             string(APPEND table "        {\"${name}\", ${space}::main},\n")
         endforeach()
+        list(APPEND includes "#include <cstring>" "#include <iostream>")
         list(REMOVE_DUPLICATES includes)
         list(JOIN includes "\n" includes)
         string(CONCAT program
                "// Every experiment of the docs in one program: `experiment NAME` runs NAME's main.\n"
-               "${includes}\n#include <cstring>\n#include <iostream>\n\n${spaces}\n"
+               "${includes}\n\n${spaces}\n"
                "int main(int argc, char* argv[]) {\n"
                "    struct Experiment {\n        const char* name;\n        int (*run)();\n    };\n"
                "    const Experiment experiments[] = {\n${table}    };\n"
