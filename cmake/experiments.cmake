@@ -7,10 +7,11 @@
 #   target experiment           every program that must compile, in one: build/experiment,
 #                               which `experiment NAME` runs as build/experiments/NAME.cpp
 #   target experiment_<name>    for each program that must not compile, an object library of
-#                               build/experiments/<name>.cpp
+#                               build/experiments/<name>.cpp, whose build fails
 #   target experiments          the program experiment
-#   target experiment_compile_errors  every one that must not, each compile's status and output
-#                               recorded in <object>.compile beside its object file, where
+#   target experiment_compile_errors  every program that must not compile, in one object library
+#                               whose build goes on, each compile's status and output recorded in
+#                               <object>.compile beside its object file, where
 #                               agenda_records_compiles is ON (Makefile and Ninja generators,
 #                               g++ and clang)
 #   docs_experiments, docs_compile_errors  the programs of each sort, made from changes that apply
@@ -118,6 +119,8 @@ function(agenda_add_experiments runtime_dir)
 
     set(experiments "")
     set(compile_errors "")
+    set(compile_error_sources "")
+    set(compile_error_targets "")
     set(gone "")
     foreach(name IN LISTS docs_programs)
         if(NOT docs_${name}_fails AND NOT DEFINED docs_${name}_output)
@@ -136,34 +139,45 @@ function(agenda_add_experiments runtime_dir)
         file(WRITE "${PROJECT_BINARY_DIR}/CMakeFiles/experiments/${name}.cpp" "${source}")
         configure_file("${PROJECT_BINARY_DIR}/CMakeFiles/experiments/${name}.cpp" "${generated}"
                        COPYONLY)
-        set(target experiment_${name})
-        if(docs_${name}_fails)
-            add_library(${target} OBJECT EXCLUDE_FROM_ALL "${generated}")
-            # Never linted: it is meant not to compile.
-            set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "")
-            if(agenda_records_compiles)
-                set_target_properties(
-                    ${target} PROPERTIES CXX_COMPILER_LAUNCHER
-                                         "${CMAKE_COMMAND};-P;${CMAKE_CURRENT_FUNCTION_LIST_FILE};--")
-            endif()
-            list(APPEND compile_errors ${name})
-        else()
+        if(NOT docs_${name}_fails)
             list(APPEND experiments ${name})
             continue()
         endif()
-        target_link_libraries(${target} PRIVATE agenda_model agenda_warnings)
+        # A compile error is a target of its own, whose build shows what the compiler says.
+        set(target experiment_${name})
+        add_library(${target} OBJECT EXCLUDE_FROM_ALL "${generated}")
+        list(APPEND compile_errors ${name})
+        list(APPEND compile_error_sources "${generated}")
+        list(APPEND compile_error_targets ${target})
         # A change to an #include would not be seen through a header made of the file's includes.
-        set(touches_includes OFF)
         foreach(id IN LISTS docs_${name}_changes)
             if("${docs_${id}_place}${docs_${id}_end}${docs_${id}_old}" MATCHES "#include")
-                set(touches_includes ON)
+                set_source_files_properties("${generated}" PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
             endif()
         endforeach()
-        if(headers AND NOT touches_includes)
+    endforeach()
+
+    # Where a launcher can record them, every compile error again, in one target that the tests
+    # build: compiled side by side, each compile's status and output kept for its test, and the
+    # build going on. One target rather than one each, since the build tool's own work for a
+    # target costs as much as such a compile.
+    if(compile_errors AND agenda_records_compiles)
+        add_library(experiment_compile_errors OBJECT EXCLUDE_FROM_ALL ${compile_error_sources})
+        set_target_properties(
+            experiment_compile_errors
+            PROPERTIES CXX_COMPILER_LAUNCHER
+                       "${CMAKE_COMMAND};-P;${CMAKE_CURRENT_FUNCTION_LIST_FILE};--")
+        list(APPEND compile_error_targets experiment_compile_errors)
+    endif()
+    foreach(target IN LISTS compile_error_targets)
+        target_link_libraries(${target} PRIVATE agenda_model agenda_warnings)
+        # Never linted: each is meant not to compile.
+        set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "")
+        if(headers)
             target_precompile_headers(${target} REUSE_FROM experiment_headers)
         endif()
-        list(APPEND experiment_targets ${target})
     endforeach()
+    list(APPEND experiment_targets ${compile_error_targets})
 
     # The experiments that compile, all in one program, so that their headers are read and the
     # containers' code generated once rather than once each: build/experiments/NAME.cpp goes into
@@ -225,10 +239,6 @@ function(agenda_add_experiments runtime_dir)
     if(experiments)
         add_dependencies(experiments experiment)
     endif()
-    add_custom_target(experiment_compile_errors)
-    foreach(name IN LISTS compile_errors)
-        add_dependencies(experiment_compile_errors experiment_${name})
-    endforeach()
     set(docs_experiments "${experiments}" PARENT_SCOPE)
     set(docs_compile_errors "${compile_errors}" PARENT_SCOPE)
     set(docs_gone "${gone}" PARENT_SCOPE)

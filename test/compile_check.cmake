@@ -2,14 +2,16 @@
 # compile, the compiler names a line of it or of the docs, and it says what the docs say it says.
 #
 #   cmake -DTEST=<name> -DWHERE=<doc:line> -DSOURCE=<file> -DDOCS=<doc;...>
-#         -DRECORD=<file> | -DBUILD_DIR=<folder> -DTARGET=<target> -DCONFIG=<config>
+#         -DRECORDS=<object;...> -DOBJECT=<name> | -DBUILD_DIR=<folder> -DTARGET=<target>
+#         -DCONFIG=<config>
 #         [-DSAYS=<doc:line> -DGCC=<file> -DCLANG=<file>]
 #         -DCOMPILER=<id> -DVERSION=<version> -DGCC_VERSION=<major> -DCLANG_VERSION=<major>
 #         -P compile_check.cmake
 #
 # WHERE is the change's first block in the docs, SOURCE the changed file, DOCS the docs whose
-# blocks it holds (their paths as its #line directives name them). RECORD is the compile's status
-# and output, kept by the compiler launcher of cmake/experiments.cmake in the build; without one,
+# blocks it holds (their paths as its #line directives name them). Of the object files RECORDS,
+# the one named OBJECT has beside it, as OBJECT.compile, the compile's status and output, kept by
+# the compiler launcher of cmake/experiments.cmake in the build; without them,
 # TARGET is built here in BUILD_DIR. SAYS is the docs' block of what the compiler says: GCC holds
 # its lines, which g++ must print, each in a line of its own once the location is left out; CLANG
 # holds the text that one of clang's error lines must hold. They are the words of g++ GCC_VERSION
@@ -23,7 +25,14 @@ foreach(setting TEST WHERE SOURCE DOCS COMPILER GCC_VERSION CLANG_VERSION)
     endif()
 endforeach()
 
-if(DEFINED RECORD)
+if(DEFINED RECORDS)
+    set(RECORD "${OBJECT}.compile")
+    foreach(object IN LISTS RECORDS)
+        get_filename_component(file "${object}" NAME)
+        if(file STREQUAL OBJECT)
+            set(RECORD "${object}.compile")
+        endif()
+    endforeach()
     if(NOT EXISTS "${RECORD}")
         message(FATAL_ERROR "${WHERE}: ${RECORD} is missing: the build of the experiments, the test "
                             "Build.experiments, compiled no ${SOURCE}")

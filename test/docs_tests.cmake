@@ -71,7 +71,8 @@ foreach(name IN LISTS docs_compile_errors)
                   -DCLANG=${CMAKE_CURRENT_BINARY_DIR}/docs/${name}.clang)
     endif()
     if(agenda_records_compiles)
-        set(compile -DRECORD=$<TARGET_OBJECTS:experiment_${name}>.compile)
+        set(compile "-DRECORDS=$<TARGET_OBJECTS:experiment_compile_errors>"
+                    -DOBJECT=${name}.cpp${CMAKE_CXX_OUTPUT_EXTENSION})
     else()
         set(compile -DBUILD_DIR=${PROJECT_BINARY_DIR} -DTARGET=experiment_${name}
                     -DCONFIG=$<CONFIG>)
