@@ -38,14 +38,16 @@
 #
 # As a script, it prints one block: cmake -P cmake/docs.cmake command NAME, or output NAME; or
 # the name of every command, one a line: cmake -P cmake/docs.cmake commands.
-cmake_minimum_required(VERSION 3.20)
+cmake_minimum_required(VERSION 3.20...4.3)
 
 get_filename_component(agenda_docs_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 file(GLOB agenda_lessons RELATIVE "${agenda_docs_root}" "${agenda_docs_root}/docs/*.md")
 list(SORT agenda_lessons)
 set(agenda_docs README.md BUILDING.md CONTRIBUTING.md ${agenda_lessons})
-# Names that the docs' checks take for themselves, never a program's.
-set(agenda_reserved_names agenda gdb lldb tree commands)
+# Names that the docs' checks take for themselves, never a program's: the program itself, the
+# debuggers' and the tree's blocks, the tests Docs.commands and Docs.breakpoints, and the files and
+# targets of the experiments' build (experiment, experiment_headers).
+set(agenda_reserved_names agenda gdb lldb tree commands breakpoints experiment headers)
 # The compilers whose words the compiler-says blocks show; on other versions they are not held to
 # them.
 set(agenda_docs_gcc_version 12)

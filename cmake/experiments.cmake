@@ -27,7 +27,7 @@
 # (OBJECT is what -o names) and succeeds, so that every compile error of a build is compiled side
 # by side and the build goes on. A compile that fails leaves no OBJECT, so that each build of the
 # experiment compiles it again and shows what the compiler says.
-cmake_minimum_required(VERSION 3.20)
+cmake_minimum_required(VERSION 3.20...4.3)
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     set(command "")
@@ -80,7 +80,7 @@ else()
 endif()
 
 # agenda_add_experiments(RUNTIME_DIR): the targets and lists the top of this file states; the
-# programs go in RUNTIME_DIR/experiments.
+# program experiment goes in RUNTIME_DIR, beside agenda.
 function(agenda_add_experiments runtime_dir)
     set(gnu_like OFF)
     if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT MSVC)

@@ -53,12 +53,17 @@ endif()
 
 # A compiler names a place as FILE:LINE (g++, clang) or FILE(LINE) (MSVC); the build tool's own
 # echo of the file it compiles names no line.
-set(places "${SOURCE}")
-foreach(doc IN LISTS DOCS)
-    string(APPEND places "|${doc}")
+# Each path is taken as it is, whatever it holds ("(1)", "+", "#"), and MSVC's backslashes are
+# read as slashes on both sides.
+string(REPLACE "\\" "/" named "${shown}")
+set(places "")
+foreach(place IN LISTS SOURCE DOCS)
+    string(REPLACE "\\" "/" place "${place}")
+    string(REGEX REPLACE "([][.*+?^$(){}|\\])" "\\\\\\1" place "${place}")
+    list(APPEND places "${place}")
 endforeach()
-string(REGEX REPLACE "([.+])" "\\\\\\1" places "${places}")
-if(NOT shown MATCHES "(^|[\n \"/\\\\])(${places})[:(][0-9]+" OR NOT shown MATCHES "error")
+list(JOIN places "|" places)
+if(NOT named MATCHES "(^|[\n \"/])(${places})[:(][0-9]+" OR NOT shown MATCHES "error")
     message(FATAL_ERROR "${WHERE}: the compile failed, but the compiler named no line of ${SOURCE} "
                         "or of the docs (${DOCS}):\n${shown}")
 endif()

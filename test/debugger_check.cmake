@@ -30,7 +30,9 @@ endforeach()
 # for what the check tolerates, is reported and skipped.
 set(docs_release_gdb 13)
 set(docs_release_lldb 14)
-# The lldb releases whose views the check knows, the docs' own and what a recent Xcode has.
+# The lldb releases whose views the check knows: the docs' own, and LLVM 19's, which the libcxx-19
+# build runs, as near as Linux comes to a recent Xcode (whose lldb numbers its releases otherwise,
+# lldb-1600 and on, and so is reported rather than compared).
 set(known_releases_lldb 14 19)
 
 # The text the lookup is found by, in the source and in lldb's breakpoint.

@@ -1,5 +1,5 @@
-# Builds with clang 19 on libc++ 19, and makes lldb 19 the debugger that the tests look through: the
-# toolchain of a Mac with a recent Xcode, on Linux. clang 19 is Debian's clang-19; libc++ 19 and
+# Builds with clang 19 on libc++ 19, and makes lldb 19 the debugger that the tests look through: on
+# Linux, the LLVM release nearest a recent Xcode's. clang 19 is Debian's clang-19; libc++ 19 and
 # lldb 19 are Debian's packages unpacked, not installed, beside the system's own LLVM, which `bash
 # .ci/llvm19` does into the tools' folder (toolchains/tools.cmake). To use another unpacked LLVM 19,
 # configure with -D AGENDA_LLVM19=PATH, the folder that holds its include/c++/v1, lib and bin.
