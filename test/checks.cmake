@@ -3,6 +3,17 @@
 # in the working directory, that keep what ran.
 cmake_minimum_required(VERSION 3.20)
 
+# require(SETTING...): each SETTING was given to the script (-DSETTING=...); a setting lost on the
+# way must not turn a check into a pass or a skip.
+function(require)
+    get_filename_component(script "${CMAKE_SCRIPT_MODE_FILE}" NAME)
+    foreach(setting IN LISTS ARGN)
+        if("${${setting}}" STREQUAL "")
+            message(FATAL_ERROR "${script} needs -D${setting}=...")
+        endif()
+    endforeach()
+endfunction()
+
 # describe(FILE VAR): FILE for a report: its size in bytes, how its lines end, and its lines, one
 # to a line. Reading a file as text drops the CR of each CR LF, so its hex form tells the ends.
 function(describe file var)

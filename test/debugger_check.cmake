@@ -20,11 +20,7 @@
 # shows the same otherwise than the one the docs show, each say "check skipped:" and why, and pass.
 include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
 
-foreach(setting TEST CHECK WHERE)
-    if("${${setting}}" STREQUAL "")
-        message(FATAL_ERROR "debugger_check.cmake needs -D${setting}=...")
-    endif()
-endforeach()
+require(TEST CHECK WHERE)
 
 # The releases whose views the docs show, Debian's; on another release a view that differs, but
 # for what the check tolerates, is reported and skipped.

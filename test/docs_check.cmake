@@ -8,11 +8,7 @@
 #                  a line, in double quotes, as it names the commands it runs
 include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
 
-foreach(setting TEST CHECK WHERE)
-    if("${${setting}}" STREQUAL "")
-        message(FATAL_ERROR "docs_check.cmake needs -D${setting}=...")
-    endif()
-endforeach()
+require(TEST CHECK WHERE)
 
 if(CHECK STREQUAL "problem")
     file(READ "${PROBLEM}" problem)

@@ -28,18 +28,12 @@
 # "check skipped:" and why, and passes.
 cmake_minimum_required(VERSION 3.20)
 
-# A setting lost on the way here must not turn a check into a pass or a skip.
-set(settings TEST CHECK PROGRAM TRANSCRIPT)
-if(NOT CHECK STREQUAL "transcript")
-    list(APPEND settings WRITE_ERROR ABORTED FULL_DEVICE TERMINATE_NAMES)
-endif()
-foreach(setting IN LISTS settings)
-    if("${${setting}}" STREQUAL "")
-        message(FATAL_ERROR "run_check.cmake needs -D${setting}=...")
-    endif()
-endforeach()
-
 include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
+
+require(TEST CHECK PROGRAM TRANSCRIPT)
+if(NOT CHECK STREQUAL "transcript")
+    require(WRITE_ERROR ABORTED FULL_DEVICE TERMINATE_NAMES)
+endif()
 
 set(command ${LAUNCHER} "${PROGRAM}" ${ARGUMENTS})
 # What a report names: the program, and the block of the docs it is held to.
