@@ -50,11 +50,13 @@ function(expect what actual wanted)
         set(failures "${failures}" PARENT_SCOPE)
     endif()
 endfunction()
-# expect_file(WHAT FILE WANTED): FILE holds exactly the bytes of the file WANTED.
+# expect_file(WHAT FILE WANTED): FILE holds exactly the bytes of the file WANTED. Compared by their
+# hashes, byte for byte and in this process: a check runs a few of these, and a process each would
+# cost more than the program under test.
 function(expect_file what file wanted)
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${file}" "${wanted}"
-                    RESULT_VARIABLE differ)
-    if(differ)
+    file(SHA256 "${file}" got)
+    file(SHA256 "${wanted}" expected)
+    if(NOT got STREQUAL expected)
         describe("${wanted}" wanted)
         describe("${file}" actual)
         string(APPEND failures "\n${what}\n  expected ${wanted}\n  got      ${actual}")
