@@ -21,12 +21,12 @@
 # The experiments are demos, built quickly rather than fast: unoptimised with g++ and clang, in one
 # program, and with one precompiled header of what src/agenda.cpp includes.
 #
-# As a script, it is the compiler launcher of the compile errors:
+# As a script, it is the compiler launcher of the compile errors that the tests build:
 #   cmake -P experiments.cmake -- COMPILER ARGS...
-# runs the compile, shows what the compiler says, keeps its status and output in OBJECT.compile
-# (OBJECT is what -o names) and succeeds, so that every compile error of a build is compiled side
-# by side and the build goes on. A compile that fails leaves no OBJECT, so that each build of the
-# experiment compiles it again and shows what the compiler says.
+# runs the compile, keeps its status and what the compiler says in OBJECT.compile (OBJECT is what
+# -o names), for the compile error's test to read, and succeeds, so that every compile error is
+# compiled side by side and the build goes on. A compile that fails leaves no OBJECT, so that each
+# build of them compiles it again.
 cmake_minimum_required(VERSION 3.20...4.3)
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
@@ -35,7 +35,8 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     set(depfile "")
     set(after "")
     set(started OFF)
-    foreach(i RANGE 1 ${CMAKE_ARGC})
+    math(EXPR last "${CMAKE_ARGC} - 1")
+    foreach(i RANGE 1 ${last})
         set(argument "${CMAKE_ARGV${i}}")
         if(started)
             list(APPEND command "${argument}")
@@ -49,21 +50,16 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
             set(started ON)
         endif()
     endforeach()
-    list(POP_BACK command) # CMAKE_ARGV<CMAKE_ARGC>, which is empty
     if(object STREQUAL "")
         message(FATAL_ERROR "usage: cmake -P experiments.cmake -- COMPILER ARGS... -o OBJECT ...")
     endif()
     file(REMOVE "${object}" "${object}.compile")
     execute_process(COMMAND ${command} RESULT_VARIABLE result OUTPUT_VARIABLE said
                     ERROR_VARIABLE said)
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E echo_append "${said}")
-    if(NOT result EQUAL 0)
-        # The build goes on. No object, so that building the experiment again shows the message
-        # again; a list of its headers, empty, which the build tool reads after a compile.
-        if(NOT depfile STREQUAL "" AND NOT EXISTS "${depfile}")
-            file(WRITE "${depfile}" "${object}:\n")
-        endif()
-        message("This experiment does not compile, as the docs say.")
+    # A failed compile leaves the build tool the list of headers that it reads after a compile,
+    # empty, and no object.
+    if(NOT result EQUAL 0 AND NOT depfile STREQUAL "" AND NOT EXISTS "${depfile}")
+        file(WRITE "${depfile}" "${object}:\n")
     endif()
     file(WRITE "${object}.compile" "${result}\n${said}")
     return()
