@@ -68,8 +68,7 @@ endif()
 # Only Makefile and Ninja generators hand the compile to a launcher, and the launcher reads g++'s
 # and clang's options (-o OBJECT); elsewhere (Visual Studio, Xcode, cl) each compile error's check
 # builds it alone.
-if(CMAKE_GENERATOR MATCHES "Makefiles|Ninja" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang"
-   AND NOT MSVC)
+if(CMAKE_GENERATOR MATCHES "Makefiles|Ninja" AND agenda_gnu_like)
     set(agenda_records_compiles ON)
 else()
     set(agenda_records_compiles OFF)
@@ -78,14 +77,10 @@ endif()
 # agenda_add_experiments(RUNTIME_DIR): the targets and lists the top of this file states; the
 # program experiment goes in RUNTIME_DIR, beside agenda.
 function(agenda_add_experiments runtime_dir)
-    set(gnu_like OFF)
-    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT MSVC)
-        set(gnu_like ON)
-    endif()
     # One precompiled header of src/agenda.cpp's own includes, which every experiment reuses;
     # clang-tidy, which may be another release than the compiler, cannot read it.
     set(headers "")
-    if(gnu_like AND NOT CMAKE_CXX_CLANG_TIDY)
+    if(agenda_gnu_like AND NOT CMAKE_CXX_CLANG_TIDY)
         file(STRINGS "${agenda_docs_root}/src/agenda.cpp" includes REGEX "^#include [<\"]")
         foreach(include IN LISTS includes)
             if(include MATCHES "^#include <([^>]+)>")
@@ -108,6 +103,7 @@ function(agenda_add_experiments runtime_dir)
         add_library(experiment_headers OBJECT ${in_all}
                     "${PROJECT_BINARY_DIR}/CMakeFiles/experiments/headers.cpp")
         target_precompile_headers(experiment_headers PRIVATE ${headers})
+        target_link_libraries(experiment_headers PRIVATE agenda_model agenda_warnings)
         set(experiment_targets experiment_headers)
     else()
         set(experiment_targets "")
@@ -222,13 +218,10 @@ function(agenda_add_experiments runtime_dir)
         endif()
         list(APPEND experiment_targets experiment)
     endif()
-    if(gnu_like)
+    if(agenda_gnu_like)
         foreach(target IN LISTS experiment_targets)
             target_compile_options(${target} PRIVATE -O0)
         endforeach()
-        if(headers)
-            target_link_libraries(experiment_headers PRIVATE agenda_model agenda_warnings)
-        endif()
     endif()
 
     add_custom_target(experiments)

@@ -59,7 +59,7 @@ if(agenda_breakpoints)
 endif()
 
 set(agenda_debugger "")
-if(NOT CMAKE_CROSSCOMPILING AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT MSVC)
+if(NOT CMAKE_CROSSCOMPILING AND agenda_gnu_like)
     agenda_standard_library(agenda_library)
     if(agenda_library STREQUAL "libstdc++")
         set(agenda_debugger gdb)
