@@ -53,11 +53,15 @@ set(agenda_reserved_names agenda gdb lldb tree commands breakpoints experiment h
 set(agenda_docs_gcc_version 12)
 set(agenda_docs_clang_version 14)
 
+# The fields of a block that its comment gives, and all of them, as the top of this file lists.
+set(agenda_marker_fields kind names how place end old new clang command)
+set(agenda_block_fields where file first text fence folded marker ${agenda_marker_fields})
+
 # agenda_parse_marker(ID): the fields of block ID that its comment, agenda_comment, says, in the
 # caller; docs_<id>_problem when the comment says it wrongly. A macro, for the many fields it sets;
 # the comment comes in a variable, whose backslashes an argument would read as escapes.
 macro(agenda_parse_marker id)
-    foreach(field kind names how place end old new clang command problem)
+    foreach(field IN LISTS agenda_marker_fields ITEMS problem)
         set(docs_${id}_${field} "")
     endforeach()
     set(docs_${id}_marker "${agenda_comment}")
@@ -175,8 +179,6 @@ endfunction()
 function(agenda_read_docs)
     set(docs_blocks "")
     set(agenda_next_id 0)
-    set(fields where file first text fence folded marker kind names how place end old new clang
-               command problem)
     foreach(doc IN LISTS agenda_docs)
         file(READ "${agenda_docs_root}/${doc}" text)
         # A checkout that ends lines with CR LF, as git may make on Windows.
@@ -279,7 +281,7 @@ function(agenda_read_docs)
         if(NOT docs_${id}_fence STREQUAL "none")
             agenda_check_sizes(${id} "${docs_${id}_prose}")
         endif()
-        foreach(field IN LISTS fields)
+        foreach(field IN LISTS agenda_block_fields ITEMS problem)
             set(docs_${id}_${field} "${docs_${id}_${field}}" PARENT_SCOPE)
         endforeach()
     endforeach()
@@ -413,8 +415,7 @@ function(agenda_sort_docs)
     endforeach()
 
     foreach(id IN LISTS docs_blocks)
-        foreach(field where file first text fence folded marker kind names how place end old new
-                      clang command)
+        foreach(field IN LISTS agenda_block_fields)
             set(docs_${id}_${field} "${docs_${id}_${field}}" PARENT_SCOPE)
         endforeach()
     endforeach()
