@@ -14,7 +14,7 @@ tools=${AGENDA_TOOLS:-${XDG_CACHE_HOME:-$HOME/.cache}/agenda}
 # every copy of the project): cmake -P "$docs_reader" command NAME prints the command that the docs
 # show after <!-- command: NAME -->; output NAME, what program NAME writes; commands, every
 # command's name.
-docs_reader=cmake/docs.cmake
+docs_reader=cmake/docs/print.cmake
 
 # Debian's copy of GoogleTest's sources, which the presets that build GoogleTest are pointed at:
 # CI never downloads it.

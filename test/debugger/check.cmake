@@ -1,7 +1,7 @@
 # What the debuggers show of the run, stopped at the lookup of src/agenda.cpp, agenda.find, right
 # after the marking walk, held to what the docs show. One check per run of this script:
 #
-#   cmake -DTEST=<name> -DCHECK=<check> -DWHERE=<doc:line> [...] -P debugger_check.cmake
+#   cmake -DTEST=<name> -DCHECK=<check> -DWHERE=<doc:line> [...] -P check.cmake
 #
 #   breakpoints  each of the files COMMANDS_gdb and COMMANDS_lldb, the docs' commands of that
 #                debugger, block at WHERE_gdb and WHERE_lldb, sets its breakpoint at the lookup of
@@ -17,8 +17,9 @@
 # What the run must show, whichever debugger shows it: every stored copy marked, azione1 not, and
 # the two entries due on 2013/5/13 in the order they were inserted. A debugger that is not
 # installed, a walker that does not know the library's layout, and a release of a debugger that
-# shows the same otherwise than the one the docs show, each say "check skipped:" and why, and pass.
-include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
+# shows the same otherwise than the one the docs show, or none of the entries at all, as an lldb
+# older than the libc++ it reads does, each say so and why (skip()), and are skipped.
+include(${CMAKE_CURRENT_LIST_DIR}/../lib/checks.cmake)
 
 require(TEST CHECK WHERE)
 
@@ -34,38 +35,45 @@ set(known_releases_lldb 14 19)
 # The text the lookup is found by, in the source and in lldb's breakpoint.
 set(lookup_text "agenda.find")
 
-# find_debugger(): DEBUGGER_PATH is the program DEBUGGER_PROGRAM, and release its major release,
-# or the check is skipped.
-macro(find_debugger)
+# find_debugger(PATH RELEASE VERSION): PATH is the program DEBUGGER_PROGRAM, RELEASE its major
+# release and VERSION its version; PATH is empty where it is not installed.
+function(find_debugger path_var release_var version_var)
+    set(found "")
     if(IS_ABSOLUTE "${DEBUGGER_PROGRAM}")
         if(EXISTS "${DEBUGGER_PROGRAM}")
-            set(DEBUGGER_PATH "${DEBUGGER_PROGRAM}")
+            set(found "${DEBUGGER_PROGRAM}")
         endif()
     else()
-        find_program(DEBUGGER_PATH "${DEBUGGER_PROGRAM}")
+        find_program(debugger_path "${DEBUGGER_PROGRAM}")
+        if(debugger_path)
+            set(found "${debugger_path}")
+        endif()
     endif()
-    if(NOT DEBUGGER_PATH)
-        message("check skipped: ${DEBUGGER_PROGRAM} is not installed")
-        return()
+    set(version "")
+    if(NOT found STREQUAL "")
+        execute_process(COMMAND "${found}" --version OUTPUT_VARIABLE version ERROR_QUIET)
+        string(REGEX MATCH "[0-9]+(\\.[0-9]+)+" version "${version}")
     endif()
-    execute_process(COMMAND "${DEBUGGER_PATH}" --version OUTPUT_VARIABLE version ERROR_QUIET)
-    string(REGEX MATCH "[0-9]+(\\.[0-9]+)+" version "${version}")
     string(REGEX MATCH "^[0-9]+" release "${version}")
-endmacro()
+    set(${path_var} "${found}" PARENT_SCOPE)
+    set(${release_var} "${release}" PARENT_SCOPE)
+    set(${version_var} "${version}" PARENT_SCOPE)
+endfunction()
 
-# skip_unless_stopped(): the check is skipped where the system does not let the debugger run the
-# program at all, as in a container that forbids ptrace; a run that goes wrong otherwise is for
-# the check to judge.
-macro(skip_unless_stopped)
+# not_stopped(VAR): VAR is why the debugger could not run the program at all, as in a container
+# that forbids ptrace, or empty where it ran it; a run that goes wrong otherwise is for the check
+# to judge.
+function(not_stopped var)
     file(READ "${out_file}" ran)
     file(READ "${err_file}" complaints)
     string(APPEND ran "\n${complaints}")
+    set(why "")
     if(NOT ran MATCHES "stop reason = breakpoint|\nBreakpoint 1, "
        AND ran MATCHES "[^\n]*(launch failed|ptrace|Operation not permitted)[^\n]*")
-        message("check skipped: ${DEBUGGER} could not run ${PROGRAM} here: ${CMAKE_MATCH_0}")
-        return()
+        set(why "${CMAKE_MATCH_0}")
     endif()
-endmacro()
+    set(${var} "${why}" PARENT_SCOPE)
+endfunction()
 
 # lookup_line(VAR): VAR is the number of the line of SOURCE that holds the lookup.
 # Counted in the text as it stands: a list of its lines would split them at their semicolons.
@@ -179,7 +187,11 @@ if(CHECK STREQUAL "breakpoints")
     message("the docs' breakpoints stop at the lookup, ${lookup_text}")
 
 elseif(CHECK STREQUAL "view")
-    find_debugger()
+    find_debugger(DEBUGGER_PATH release version)
+    if(DEBUGGER_PATH STREQUAL "")
+        skip("${DEBUGGER_PROGRAM} is not installed")
+        return()
+    endif()
     check_breakpoint("${COMMANDS}" "${COMMANDS_WHERE}")
 
     file(READ "${COMMANDS}" commands)
@@ -199,8 +211,12 @@ elseif(CHECK STREQUAL "view")
         endforeach()
         list(APPEND arguments "${PROGRAM}")
     endif()
-    run_program("${out_file}" "${DEBUGGER_PATH}" ${arguments})
-    skip_unless_stopped()
+    run_program(result "${out_file}" "${DEBUGGER_PATH}" ${arguments})
+    not_stopped(why)
+    if(NOT why STREQUAL "")
+        skip("${DEBUGGER} could not run ${PROGRAM} here: ${why}")
+        return()
+    endif()
     file(READ "${out_file}" shown)
 
     if(DEBUGGER STREQUAL "gdb")
@@ -211,7 +227,7 @@ elseif(CHECK STREQUAL "view")
         endif()
         string(SUBSTRING "${shown}" ${printers} -1 report)
         if(NOT report MATCHES "libstdc\\+\\+")
-            message("check skipped: gdb has no pretty printers of libstdc++ for ${PROGRAM}")
+            skip("gdb has no pretty printers of libstdc++ for ${PROGRAM}")
             return()
         endif()
         string(SUBSTRING "${shown}" 0 ${printers} shown)
@@ -244,6 +260,13 @@ elseif(CHECK STREQUAL "view")
     string(FIND "${shown}" "${second}" original)
     string(SUBSTRING "${shown}" 0 ${original} stored)
     string(SUBSTRING "${shown}" ${original} -1 original)
+    # An lldb older than the libc++ it looks at, as Debian's lldb 14 is beside clang 19 and
+    # libc++ 19, finds the agenda but none of its entries: that lldb cannot show this library.
+    if(DEBUGGER STREQUAL "lldb" AND NOT stored MATCHES "descrizione = ")
+        skip("lldb ${version} shows no entries of the agenda in ${PROGRAM}: it does not know the "
+             "layout of this libc++, which may be newer than it; it showed:\n${stored}")
+        return()
+    endif()
     string(REGEX MATCHALL "segnato = [a-z]+" marks "${stored}")
     expect("the stored reminders' marks" "${marks}"
            "segnato = true;segnato = true;segnato = true")
@@ -273,8 +296,8 @@ elseif(CHECK STREQUAL "view")
     if(NOT flat_block STREQUAL flat_shown)
         set(known ${docs_release_${DEBUGGER}} ${known_releases_${DEBUGGER}})
         if(NOT release IN_LIST known)
-            message("check skipped: the docs show ${DEBUGGER} ${docs_release_${DEBUGGER}}'s view; "
-                    "${DEBUGGER} ${version} shows:\n${shown}")
+            skip("the docs show ${DEBUGGER} ${docs_release_${DEBUGGER}}'s view; ${DEBUGGER} "
+                 "${version} shows:\n${shown}")
             return()
         endif()
         message(FATAL_ERROR "${WHERE}: the block should be what ${DEBUGGER} shows (compared with "
@@ -283,7 +306,11 @@ elseif(CHECK STREQUAL "view")
     message("the block is what ${DEBUGGER} shows: compared with ${compared}${tolerated}")
 
 elseif(CHECK STREQUAL "tree")
-    find_debugger()
+    find_debugger(DEBUGGER_PATH release version)
+    if(DEBUGGER_PATH STREQUAL "")
+        skip("${DEBUGGER_PROGRAM} is not installed")
+        return()
+    endif()
     stop_arguments(arguments)
     set(environment "")
     if(DEBUGGER STREQUAL "gdb")
@@ -292,16 +319,19 @@ elseif(CHECK STREQUAL "tree")
         lldb_environment(environment)
         list(APPEND arguments -o "command script import \"${WALKER}\"")
     endif()
-    run_program("${out_file}" "${CMAKE_COMMAND}" -E env ${environment} "${DEBUGGER_PATH}"
+    run_program(result "${out_file}" "${CMAKE_COMMAND}" -E env ${environment} "${DEBUGGER_PATH}"
                 ${arguments} "${PROGRAM}")
-    skip_unless_stopped()
+    not_stopped(why)
+    if(NOT why STREQUAL "")
+        skip("${DEBUGGER} could not run ${PROGRAM} here: ${why}")
+        return()
+    endif()
     file(READ "${out_file}" shown)
     if(NOT shown MATCHES "\n```mermaid\n(.*)\n```\n")
         if(shown MATCHES "\ntree: ([^\n]*)")
             # A walker says so when the tree is laid out otherwise than it knows, as a new release
             # of the library may lay it out.
-            message("check skipped: the walker ${WALKER} walked no tree in ${PROGRAM} "
-                    "(${CMAKE_MATCH_1})")
+            skip("the walker ${WALKER} walked no tree in ${PROGRAM} (${CMAKE_MATCH_1})")
             return()
         endif()
         describe("${err_file}" errors)

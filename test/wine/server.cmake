@@ -1,7 +1,7 @@
 # Starts or stops the Wine server of one Wine prefix, for the tests that run Windows programs:
 #
 #   cmake -DACTION=start|stop -DPREFIX=<folder> -DWINESERVER=<path> -DWINE=<command;args>
-#         -P wine_server.cmake
+#         -P server.cmake
 #
 # start makes the prefix if it is new (which takes Wine some seconds, once) and leaves its server
 # and helper processes running, with no output of the test's open, so that each Windows program

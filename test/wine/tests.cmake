@@ -1,4 +1,8 @@
-# Windows programs under Wine.
+# Windows programs under Wine: their runtime beside them, one Wine server for all.
+#
+# Reads: AGENDA_WINDOWS_RUNTIME_DLLS (a Windows toolchain's runtime), WIN32, CMAKE_CROSSCOMPILING,
+# CMAKE_CROSSCOMPILING_EMULATOR, the targets agenda and agenda_failing_alloc.
+# Gives: the tests Wine.start and Wine.stop, and agenda_wine_every_test(TESTS).
 
 # A runtime of Windows' own that the toolchain names, such as Microsoft's ucrtbase.dll, goes beside
 # every program the tests run: Windows looks for a program's DLLs in its own folder first.
@@ -24,7 +28,7 @@ if(WIN32 AND CMAKE_CROSSCOMPILING)
         add_test(NAME Wine.${action}
                  COMMAND ${CMAKE_COMMAND} -DACTION=${action} -DPREFIX=${agenda_wine_prefix}
                          -DWINESERVER=${WINESERVER_PATH} "-DWINE=${CMAKE_CROSSCOMPILING_EMULATOR}"
-                         -P ${CMAKE_CURRENT_SOURCE_DIR}/wine_server.cmake)
+                         -P ${CMAKE_CURRENT_LIST_DIR}/server.cmake)
     endforeach()
     set_tests_properties(Wine.start PROPERTIES FIXTURES_SETUP wine)
     set_tests_properties(Wine.stop PROPERTIES FIXTURES_CLEANUP wine)
@@ -32,7 +36,7 @@ endif()
 
 # agenda_wine_every_test(TESTS): each of TESTS but Wine's own runs in that prefix, with Wine's own
 # diagnostics kept off the programs' standard error, which the tests read. Called on every test
-# once all are declared (CMakeLists.txt).
+# once all are declared (test/CMakeLists.txt).
 function(agenda_wine_every_test tests)
     if(NOT agenda_wine)
         return()

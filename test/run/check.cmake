@@ -3,13 +3,15 @@
 #
 #   cmake -DTEST=<name> -DCHECK=<check> -DPROGRAM=<path> [-DARGUMENTS=<args>]
 #         [-DLAUNCHER=<command;args>]
-#         -DTRANSCRIPT=<file> [-DWHERE=<doc:line>] [-DWRITE_ERROR=<file> -DABORTED=<result>
+#         -DTRANSCRIPT=<file> [-DWHERE=<doc:line>] [-DBYTES=<count> -DBYTES_WHERE=<doc:line>]
+#         [-DWRITE_ERROR=<file> -DABORTED=<result>
 #         -DFULL_DEVICE=<path>|none -DTERMINATE_NAMES=ON|OFF] [-DNATIVE_DLL=<name>]
 #         -P run_check.cmake
 #
 #   transcript     a complete run: exactly the transcript, nothing on standard error, exit 0; the
 #                  program itself, or an experiment (PROGRAM run with the experiment's name in
-#                  ARGUMENTS) whose block, at WHERE in the docs, is TRANSCRIPT
+#                  ARGUMENTS) whose block, at WHERE in the docs, is TRANSCRIPT; of BYTES bytes,
+#                  where the docs' text at BYTES_WHERE gives its size
 #   full-output    standard output on FULL_DEVICE, where every write fails: the failure reported;
 #                  skipped where FULL_DEVICE is none or does not exist
 #   closed-output  standard output closed: the failure reported
@@ -25,10 +27,10 @@
 # process ended by abort(): "Subprocess aborted" for the signal on POSIX systems, 3 on Windows.
 # TERMINATE_NAMES says whether the C++ runtime names an uncaught exception on standard error, as
 # libstdc++'s and libc++'s do and MSVC's does not. A check that cannot run here says
-# "check skipped:" and why, and passes.
+# so and why (skip()), and is skipped.
 cmake_minimum_required(VERSION 3.20)
 
-include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../lib/checks.cmake)
 
 require(TEST CHECK PROGRAM TRANSCRIPT)
 if(NOT CHECK STREQUAL "transcript")
@@ -44,40 +46,44 @@ endif()
 
 # Standard output fails at the first line, flushed as it is ended: the program must say so on
 # standard error and exit with EXIT_FAILURE, not report a lost transcript as a success.
-macro(expect_failed_write)
+function(expect_failed_write result)
     expect("exit status" "${result}" 1)
     expect_file("standard error" "${err_file}" "${WRITE_ERROR}")
     report("${PROGRAM}")
-endmacro()
+endfunction()
 
 if(CHECK STREQUAL "transcript")
-    run_program("${out_file}" ${command})
+    run_program(result "${out_file}" ${command})
     expect_file("standard output" "${out_file}" "${TRANSCRIPT}")
     expect_file("standard error" "${err_file}" "${no_output}")
     expect("exit status" "${result}" 0)
+    if(DEFINED BYTES)
+        file(SIZE "${out_file}" bytes)
+        expect("the size that ${BYTES_WHERE} gives" "${bytes} bytes" "${BYTES} bytes")
+    endif()
     report("${judged}")
 
 elseif(CHECK STREQUAL "full-output")
     if(FULL_DEVICE STREQUAL "none")
-        message("check skipped: this system has no device that refuses every write")
+        skip("this system has no device that refuses every write")
         return()
     elseif(NOT EXISTS "${FULL_DEVICE}")
-        message("check skipped: this system has no ${FULL_DEVICE}")
+        skip("this system has no ${FULL_DEVICE}")
         return()
     endif()
-    run_program("${FULL_DEVICE}" ${command})
-    expect_failed_write()
+    run_program(result "${FULL_DEVICE}" ${command})
+    expect_failed_write("${result}")
 
 elseif(CHECK STREQUAL "closed-output")
     # Only a shell can start a program with a descriptor closed; Wine is started through it as
     # well, and its Windows program inherits the closed descriptor as its standard output.
     find_program(SHELL_PATH sh)
     if(NOT SHELL_PATH)
-        message("check skipped: no POSIX shell to start the program with standard output closed")
+        skip("no POSIX shell to start the program with standard output closed")
         return()
     endif()
-    run_program("${out_file}" "${SHELL_PATH}" -c "exec \"$@\" >&-" sh ${command})
-    expect_failed_write()
+    run_program(result "${out_file}" "${SHELL_PATH}" -c "exec \"$@\" >&-" sh ${command})
+    expect_failed_write("${result}")
 
 elseif(CHECK STREQUAL "memory")
     # Each refused allocation throws std::bad_alloc, which nothing catches: the process aborts,
@@ -87,7 +93,7 @@ elseif(CHECK STREQUAL "memory")
     set(most 1000)
     foreach(refused RANGE 1 ${most})
         set(ENV{AGENDA_FAIL_ALLOCATION} ${refused})
-        run_program("${out_file}" ${command})
+        run_program(result "${out_file}" ${command})
         set(runs ${refused})
         if(result STREQUAL "0")
             break()
@@ -99,8 +105,8 @@ elseif(CHECK STREQUAL "memory")
         string(FIND "${transcript_hex}" "${out_hex}" at)
         if(NOT at EQUAL 0 OR NOT (out_hex STREQUAL "" OR out_hex MATCHES "0a$"))
             describe("${out_file}" shown)
-            string(APPEND failures "\n${what} standard output should be whole lines from the "
-                   "start of the transcript, but came ${shown}")
+            fail("${what} standard output should be whole lines from the start of the "
+                 "transcript, but came ${shown}")
         endif()
         if(TERMINATE_NAMES)
             expect_text("${what} standard error" "${err_file}" "bad_alloc" YES)
@@ -125,7 +131,7 @@ elseif(CHECK STREQUAL "memory")
 
 elseif(CHECK STREQUAL "native-dll")
     set(ENV{WINEDEBUG} "+loaddll")
-    run_program("${out_file}" ${command})
+    run_program(result "${out_file}" ${command})
     expect_file("standard output" "${out_file}" "${TRANSCRIPT}")
     expect("exit status" "${result}" 0)
     # Wine logs each DLL it loads as: Loaded L"C:\\windows\\system32\\x.dll" at 0000...: builtin

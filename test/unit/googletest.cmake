@@ -31,17 +31,18 @@ if(NOT AGENDA_REQUIRE_GOOGLETEST AND AGENDA_GOOGLETEST_MISSING)
     return()
 endif()
 
-# agenda_git(ARGS...): one git step in the folder `partial`, unless an earlier one failed.
-macro(agenda_git)
-    if(NOT failed)
-        execute_process(
-            COMMAND ${git} ${ARGN}
-            WORKING_DIRECTORY "${partial}"
-            RESULT_VARIABLE failed
-            ERROR_VARIABLE errors
-            TIMEOUT 600)
-    endif()
-endmacro()
+# agenda_git(FOLDER RESULT ERRORS ARGS...): one git step in FOLDER; RESULT is how it ended, ERRORS
+# what git said.
+function(agenda_git folder result_var errors_var)
+    execute_process(
+        COMMAND "${GIT_EXECUTABLE}" -c init.defaultBranch=main -c advice.detachedHead=false ${ARGN}
+        WORKING_DIRECTORY "${folder}"
+        RESULT_VARIABLE result
+        ERROR_VARIABLE errors
+        TIMEOUT 600)
+    set(${result_var} "${result}" PARENT_SCOPE)
+    set(${errors_var} "${errors}" PARENT_SCOPE)
+endfunction()
 
 # agenda_git_head(DIR VAR): VAR is the commit checked out in DIR, or empty if there is none.
 function(agenda_git_head dir var)
@@ -56,9 +57,10 @@ function(agenda_git_head dir var)
     set(${var} "${head}" PARENT_SCOPE)
 endfunction()
 
-# agenda_fetch_googletest(DIR): DIR holds the pinned commit, checked out; or agenda_obstacle, in the
-# caller, says what stood in the way and agenda_remedy what would remove it.
-function(agenda_fetch_googletest dir)
+# agenda_fetch_googletest(DIR OBSTACLE REMEDY): DIR holds the pinned commit, checked out; or
+# OBSTACLE says what stood in the way and REMEDY what would remove it.
+function(agenda_fetch_googletest dir obstacle_var remedy_var)
+    set(${obstacle_var} "" PARENT_SCOPE)
     find_package(Git QUIET)
     if(GIT_FOUND)
         agenda_git_head("${dir}" head)
@@ -67,16 +69,16 @@ function(agenda_fetch_googletest dir)
         endif()
     endif()
     if(FETCHCONTENT_FULLY_DISCONNECTED)
-        set(agenda_obstacle "FETCHCONTENT_FULLY_DISCONNECTED is on, which forbids every download"
+        set(${obstacle_var} "FETCHCONTENT_FULLY_DISCONNECTED is on, which forbids every download"
             PARENT_SCOPE)
-        set(agenda_remedy
+        set(${remedy_var}
             "configure again with -D FETCHCONTENT_FULLY_DISCONNECTED=OFF where git can reach it"
             PARENT_SCOPE)
         return()
     endif()
     if(NOT GIT_FOUND)
-        set(agenda_obstacle "git, which downloads it, is not installed" PARENT_SCOPE)
-        set(agenda_remedy "install git (Debian: apt-get install git)" PARENT_SCOPE)
+        set(${obstacle_var} "git, which downloads it, is not installed" PARENT_SCOPE)
+        set(${remedy_var} "install git (Debian: apt-get install git)" PARENT_SCOPE)
         return()
     endif()
     # Into a folder of its own first, so that a download cut short never looks like a finished one.
@@ -84,19 +86,22 @@ function(agenda_fetch_googletest dir)
     file(REMOVE_RECURSE "${dir}" "${partial}")
     file(MAKE_DIRECTORY "${partial}")
     message(STATUS "Downloading GoogleTest ${AGENDA_GOOGLETEST_COMMIT} with git")
-    set(git "${GIT_EXECUTABLE}" -c init.defaultBranch=main -c advice.detachedHead=false)
-    set(failed 0)
-    agenda_git(init --quiet)
-    agenda_git(fetch --quiet --depth 1 ${AGENDA_GOOGLETEST_REPOSITORY} ${AGENDA_GOOGLETEST_COMMIT})
-    agenda_git(checkout --quiet FETCH_HEAD)
+    agenda_git("${partial}" failed errors init --quiet)
+    if(NOT failed)
+        agenda_git("${partial}" failed errors fetch --quiet --depth 1
+                   ${AGENDA_GOOGLETEST_REPOSITORY} ${AGENDA_GOOGLETEST_COMMIT})
+    endif()
+    if(NOT failed)
+        agenda_git("${partial}" failed errors checkout --quiet FETCH_HEAD)
+    endif()
     agenda_git_head("${partial}" head)
     if(NOT head STREQUAL AGENDA_GOOGLETEST_COMMIT)
         string(STRIP "${errors}" errors)
         string(REGEX REPLACE "[ \n]+" " " errors "${errors}")
-        set(agenda_obstacle
+        set(${obstacle_var}
             "git could not fetch commit ${AGENDA_GOOGLETEST_COMMIT} from ${AGENDA_GOOGLETEST_REPOSITORY} (${errors})"
             PARENT_SCOPE)
-        set(agenda_remedy "configure again where git can reach it" PARENT_SCOPE)
+        set(${remedy_var} "configure again where git can reach it" PARENT_SCOPE)
         return()
     endif()
     file(RENAME "${partial}" "${dir}")
@@ -104,8 +109,7 @@ endfunction()
 
 if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
     set(agenda_googletest_dir "${FETCHCONTENT_BASE_DIR}/googletest-src")
-    set(agenda_obstacle "")
-    agenda_fetch_googletest("${agenda_googletest_dir}")
+    agenda_fetch_googletest("${agenda_googletest_dir}" agenda_obstacle agenda_remedy)
     if(agenda_obstacle)
         # Say plainly what is missing and the ways to supply it from here, rather than leave the
         # reader to git's output.

@@ -1,7 +1,12 @@
-# What the project's check scripts share: reports of what was expected beside what came, and running
-# a program with its output in files. Included by a script that has TEST set, which names the files,
-# in the working directory, that keep what ran.
+# What the project's check scripts share: reports of what was expected beside what came, running
+# a program with its output in files, and skip() (skip.cmake). Included by a script that has TEST
+# set, which names the files, in the working directory, that keep what ran.
+#
+# Gives: require(), describe(), fail(), expect(), expect_file(), expect_text(), report(), skip(),
+# run_program(), and the files out_file, err_file and no_output (an empty one).
 cmake_minimum_required(VERSION 3.20)
+
+include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
 
 # require(SETTING...): each SETTING was given to the script (-DSETTING=...); a setting lost on the
 # way must not turn a check into a pass or a skip.
@@ -41,13 +46,14 @@ function(describe file var)
     set(${var} "(${bytes} bytes${ends})\n      ${text}" PARENT_SCOPE)
 endfunction()
 
-# Mismatches are gathered in `failures`, each with what was expected beside what came, and
-# reported together.
-set(failures "")
+# Mismatches are gathered, each with what was expected beside what came, and reported together:
+# fail(TEXT) adds one, as the expect functions do.
+function(fail text)
+    set_property(GLOBAL APPEND_STRING PROPERTY agenda_check_failures "\n${text}")
+endfunction()
 function(expect what actual wanted)
     if(NOT actual STREQUAL wanted)
-        string(APPEND failures "\n${what}\n  expected ${wanted}\n  got      ${actual}")
-        set(failures "${failures}" PARENT_SCOPE)
+        fail("${what}\n  expected ${wanted}\n  got      ${actual}")
     endif()
 endfunction()
 # expect_file(WHAT FILE WANTED): FILE holds exactly the bytes of the file WANTED. Compared by their
@@ -59,8 +65,7 @@ function(expect_file what file wanted)
     if(NOT got STREQUAL expected)
         describe("${wanted}" wanted)
         describe("${file}" actual)
-        string(APPEND failures "\n${what}\n  expected ${wanted}\n  got      ${actual}")
-        set(failures "${failures}" PARENT_SCOPE)
+        fail("${what}\n  expected ${wanted}\n  got      ${actual}")
     endif()
 endfunction()
 # expect_text(WHAT FILE PIECE YES|NO): FILE's text holds PIECE, or does not.
@@ -75,25 +80,26 @@ function(expect_text what file piece wanted)
         return()
     endif()
     describe("${file}" text)
-    string(APPEND failures "\n${what} ${should} \"${piece}\", but came ${text}")
-    set(failures "${failures}" PARENT_SCOPE)
+    fail("${what} ${should} \"${piece}\", but came ${text}")
 endfunction()
 # report(WHAT): stops with every mismatch gathered, if any, saying which check of WHAT failed.
-macro(report what)
-    if(failures)
+function(report what)
+    get_property(failures GLOBAL PROPERTY agenda_check_failures)
+    if(NOT "${failures}" STREQUAL "")
         message(FATAL_ERROR "${CHECK} check of ${what} failed:${failures}")
     endif()
-endmacro()
+endfunction()
 
-# run_program(STDOUT COMMAND...): runs COMMAND with standard output to the file STDOUT and
-# standard error to the file err_file, and sets result to how it ended. A test named after a place
+# run_program(RESULT STDOUT COMMAND...): runs COMMAND with standard output to the file STDOUT and
+# standard error to the file err_file; RESULT is how it ended. A test named after a place
 # in the docs, README.md:LINE, keeps its files as README.md-LINE: Windows allows no ":" in a name.
 string(REPLACE ":" "-" kept "${TEST}")
 set(out_file "${CMAKE_CURRENT_BINARY_DIR}/${kept}.out")
 set(err_file "${CMAKE_CURRENT_BINARY_DIR}/${kept}.err")
 set(no_output "${CMAKE_CURRENT_BINARY_DIR}/${kept}.empty")
 file(WRITE "${no_output}" "")
-macro(run_program stdout)
+function(run_program result_var stdout)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_FILE "${stdout}"
                     ERROR_FILE "${err_file}")
-endmacro()
+    set(${result_var} "${result}" PARENT_SCOPE)
+endfunction()

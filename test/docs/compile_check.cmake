@@ -2,33 +2,26 @@
 # compile, the compiler names a line of it or of the docs, and it says what the docs say it says.
 #
 #   cmake -DTEST=<name> -DWHERE=<doc:line> -DSOURCE=<file> -DDOCS=<doc;...>
-#         -DRECORDS=<object;...> -DOBJECT=<name> | -DBUILD_DIR=<folder> -DTARGET=<target>
-#         -DCONFIG=<config>
+#         -DOBJECT=<object> | -DBUILD_DIR=<folder> -DTARGET=<target> -DCONFIG=<config>
 #         [-DSAYS=<doc:line> -DGCC=<file> -DCLANG=<file>]
 #         -DCOMPILER=<id> -DVERSION=<version> -DGCC_VERSION=<major> -DCLANG_VERSION=<major>
 #         -P compile_check.cmake
 #
 # WHERE is the change's first block in the docs, SOURCE the changed file, DOCS the docs whose
-# blocks it holds (their paths as its #line directives name them). Of the object files RECORDS,
-# the one named OBJECT has beside it, as OBJECT.compile, the compile's status and output, kept by
-# the compiler launcher of cmake/experiments.cmake in the build; without them,
-# TARGET is built here in BUILD_DIR. SAYS is the docs' block of what the compiler says: GCC holds
+# blocks it holds (their paths as its #line directives name them). The object file OBJECT has
+# beside it, as OBJECT.compile, the compile's status and output, kept by the compiler launcher
+# (cmake/experiments/launcher.cmake) in the test Build.experiments; without it, TARGET is built
+# here in BUILD_DIR, as a learner builds it. SAYS is the docs' block of what the compiler says: GCC holds
 # its lines, which g++ must print, each in a line of its own once the location is left out; CLANG
 # holds the text that one of clang's error lines must hold. They are the words of g++ GCC_VERSION
 # and clang CLANG_VERSION: COMPILER (CMake's id) at another VERSION, or another compiler, is not
 # held to them, and the check says so.
-include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../lib/checks.cmake)
 
 require(TEST WHERE SOURCE DOCS COMPILER GCC_VERSION CLANG_VERSION)
 
-if(DEFINED RECORDS)
+if(DEFINED OBJECT)
     set(RECORD "${OBJECT}.compile")
-    foreach(object IN LISTS RECORDS)
-        get_filename_component(file "${object}" NAME)
-        if(file STREQUAL OBJECT)
-            set(RECORD "${object}.compile")
-        endif()
-    endforeach()
     if(NOT EXISTS "${RECORD}")
         message(FATAL_ERROR "${WHERE}: ${RECORD} is missing: the build of the experiments, the test "
                             "Build.experiments, compiled no ${SOURCE}")
@@ -123,8 +116,8 @@ elseif(COMPILER STREQUAL "Clang")
         set(missing "\n    ${piece}")
     endif()
 else()
-    message("check skipped: ${SOURCE} does not compile, as the docs say; they show the words of "
-            "g++ and clang, not those of ${COMPILER}")
+    skip("${SOURCE} does not compile, as the docs say; they show the words of g++ and clang, "
+         "not those of ${COMPILER}")
     return()
 endif()
 
@@ -134,5 +127,5 @@ elseif(major EQUAL quoted_version)
     message(FATAL_ERROR "${SAYS}: the docs say ${quoted} says${missing}\nbut of the change at "
                         "${WHERE} it says${errors}\nin full:\n${shown}")
 else()
-    message("check skipped: the docs show ${quoted}'s words; ${compiler} ${major} says:${errors}")
+    skip("the docs show ${quoted}'s words; ${compiler} ${major} says:${errors}")
 endif()

@@ -1,0 +1,61 @@
+# What the registration of every folder of test/ shares: the facts of the system the programs are
+# built for, the expected files, and one way to register a check script.
+#
+# Reads: WIN32, CMAKE_CROSSCOMPILING_EMULATOR, MSVC and CMAKE_CXX_SIMULATE_ID.
+# Gives:
+#   agenda_line_end          LF, or CRLF where the programs' text streams end lines with CR LF
+#   agenda_aborted           what execute_process gives for a process ended by abort()
+#   agenda_full_device       a device that refuses every write, or none
+#   agenda_terminate_names   ON where the C++ runtime names an uncaught exception
+#   agenda_expected(FILE TEXT), agenda_check(NAME SCRIPT ARGS...)
+include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
+
+if(WIN32)
+    set(agenda_line_end CRLF)
+    set(agenda_aborted 3)
+    # Windows has no device that refuses every write, but Wine hands a Windows program the
+    # descriptor it was given, /dev/full included, as its standard output.
+    if(CMAKE_CROSSCOMPILING_EMULATOR)
+        set(agenda_full_device /dev/full)
+    else()
+        set(agenda_full_device none)
+    endif()
+else()
+    set(agenda_line_end LF)
+    set(agenda_aborted "Subprocess aborted")
+    set(agenda_full_device /dev/full)
+endif()
+# libstdc++'s and libc++'s terminate handlers name the uncaught exception; MSVC's says nothing.
+if(MSVC OR CMAKE_CXX_SIMULATE_ID STREQUAL "MSVC")
+    set(agenda_terminate_names OFF)
+else()
+    set(agenda_terminate_names ON)
+endif()
+
+# agenda_expected(FILE TEXT): FILE, in test/ of the build, holds TEXT with the line ends of the
+# system the programs are built for, whose text streams may end lines with CR LF.
+function(agenda_expected file text)
+    if(agenda_line_end STREQUAL "CRLF")
+        string(REPLACE "\n" "\r\n" text "${text}")
+    endif()
+    file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/${file}" "${text}")
+endfunction()
+
+# agenda_check(NAME SCRIPT ARGS...): the test NAME, one run of the check script SCRIPT, beside the
+# file that registers it, with the settings ARGS (-DSETTING=VALUE...), and TEST=NAME, which names
+# the files it keeps. A script that cannot run here skips (test/lib/skip.cmake), and the test is
+# then skipped. A setting whose value is a list, such as a launcher with its options, stays one
+# argument.
+function(agenda_check name script)
+    set(settings "")
+    if(ARGC GREATER 2)
+        math(EXPR last "${ARGC} - 1")
+        foreach(i RANGE 2 ${last})
+            string(REPLACE ";" "\\;" setting "${ARGV${i}}")
+            list(APPEND settings "${setting}")
+        endforeach()
+    endif()
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DTEST=${name} ${settings}
+                                  -P ${CMAKE_CURRENT_LIST_DIR}/${script})
+    set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "${agenda_skip_token}")
+endfunction()
