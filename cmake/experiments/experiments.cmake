@@ -61,7 +61,8 @@ endfunction()
 # agenda_add_experiments(RUNTIME_DIR SOURCE): the targets the top of this file states, made from
 # SOURCE (src/agenda.cpp); the program experiment goes in RUNTIME_DIR, beside agenda.
 function(agenda_add_experiments runtime_dir original)
-    set(made "${PROJECT_BINARY_DIR}/CMakeFiles/experiments")
+    # Not CMakeFiles/experiments, which the build tool takes for the target experiments.
+    set(made "${PROJECT_BINARY_DIR}/CMakeFiles/experiment_sources")
     # Only Makefile and Ninja generators hand the compile to a launcher, and the launcher reads
     # g++'s and clang's options (-o OBJECT); elsewhere (Visual Studio, Xcode, cl) each compile
     # error's check builds it alone.
