@@ -261,10 +261,16 @@ elseif(CHECK STREQUAL "view")
     string(SUBSTRING "${shown}" 0 ${original} stored)
     string(SUBSTRING "${shown}" ${original} -1 original)
     # An lldb older than the libc++ it looks at, as Debian's lldb 14 is beside clang 19 and
-    # libc++ 19, finds the agenda but none of its entries: that lldb cannot show this library.
-    if(DEBUGGER STREQUAL "lldb" AND NOT stored MATCHES "descrizione = ")
-        skip("lldb ${version} shows no entries of the agenda in ${PROGRAM}: it does not know the "
-             "layout of this libc++, which may be newer than it; it showed:\n${stored}")
+    # libc++ 19, finds the entries but reads none of their strings ("Summary Unavailable"), or no
+    # entry at all: that lldb does not know this library's layout.
+    if(DEBUGGER STREQUAL "lldb" AND NOT stored MATCHES "descrizione = \"")
+        string(REGEX MATCH "descrizione = [^\n]*" shown_as "${stored}")
+        if(shown_as STREQUAL "")
+            set(shown_as "no entry")
+        endif()
+        skip("lldb ${version} shows no entry of this libc++ as it stores it (${shown_as}): the "
+             "library is newer than that lldb knows; an lldb of the library's own release shows "
+             "them")
         return()
     endif()
     string(REGEX MATCHALL "segnato = [a-z]+" marks "${stored}")
