@@ -12,8 +12,8 @@
 #                               compiler says; where agenda_experiments(... records) is ON
 #                               (Makefile and Ninja generators, g++ and clang) its compiles go
 #                               through launcher.cmake, which keeps what the compiler says
-#   target experiments          the program experiment, then a line if src/agenda.cpp differs
-#                               from the committed file
+#   target experiments          the program experiment, whose build ends with a line where
+#                               src/agenda.cpp differs from the committed file
 #   target experiments_all      the program experiment and every compile error, in one build
 #                               that compiles them side by side (the test Build.experiments)
 #   agenda_experiments(OUT WHAT [NAME])  built (the programs of target experiment),
@@ -61,7 +61,7 @@ endfunction()
 # agenda_add_experiments(RUNTIME_DIR SOURCE): the targets the top of this file states, made from
 # SOURCE (src/agenda.cpp); the program experiment goes in RUNTIME_DIR, beside agenda.
 function(agenda_add_experiments runtime_dir original)
-    # Not CMakeFiles/experiments, which the build tool takes for the target experiments.
+    # Not CMakeFiles/experiments, which a build tool may take for the target experiments.
     set(made "${PROJECT_BINARY_DIR}/CMakeFiles/experiment_sources")
     # Only Makefile and Ninja generators hand the compile to a launcher, and the launcher reads
     # g++'s and clang's options (-o OBJECT); elsewhere (Visual Studio, Xcode, cl) each compile
@@ -147,11 +147,7 @@ function(agenda_add_experiments runtime_dir original)
     # a namespace of its own, where its main is an ordinary function, and `experiment NAME` runs
     # it. Every header any of them includes comes first, so that the includes inside each
     # namespace add nothing.
-    add_custom_target(
-        experiments
-        COMMAND "${CMAKE_COMMAND}" "-DSOURCE=${original}"
-                -P "${agenda_experiments_dir}/../source_differs.cmake"
-        VERBATIM)
+    add_custom_target(experiments)
     if(built)
         set(includes "")
         set(AGENDA_NAMESPACES "")
@@ -178,6 +174,15 @@ function(agenda_add_experiments runtime_dir original)
             target_precompile_headers(experiment REUSE_FROM experiment_headers)
         endif()
         add_dependencies(experiments experiment)
+        # Each build that makes it again, as every change to src/agenda.cpp does, ends with a line
+        # where the file differs from the committed one. A step of this target rather than a
+        # target's own command: the build tools refuse such a target in a folder whose path holds
+        # a "#".
+        add_custom_command(
+            TARGET experiment POST_BUILD
+            COMMAND "${CMAKE_COMMAND}" "-DSOURCE=${original}"
+                    -P "${agenda_experiments_dir}/../source_differs.cmake"
+            VERBATIM)
     endif()
 
     # One target for all, since a build of several targets builds one after the other.

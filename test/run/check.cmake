@@ -59,7 +59,8 @@ if(CHECK STREQUAL "transcript")
     expect("exit status" "${result}" 0)
     if(DEFINED BYTES)
         file(SIZE "${out_file}" bytes)
-        expect("the size that ${BYTES_WHERE} gives" "${bytes} bytes" "${BYTES} bytes")
+        expect("the size that the text before the block at ${BYTES_WHERE} gives" "${bytes} bytes"
+               "${BYTES} bytes")
     endif()
     report("${judged}")
 
