@@ -5,11 +5,12 @@
 # is safe at any stop. gdb sets a breakpoint by line only: LINE is the one that holds the lookup,
 # `grep -n agenda.find src/agenda.cpp` says which.
 #
-#   gdb -nx -batch -ex 'break agenda.cpp:LINE' -ex run -ex 'source test/tree_gdb.py' ./agenda
+#   gdb -nx -batch -ex 'break agenda.cpp:LINE' -ex run -ex 'source test/debugger/tree_gdb.py' ./agenda
 #
 # Sourcing the file prints the tree once and leaves the command `agenda-tree [VARIABLE]` behind for
 # later stops. What it prints is a Mermaid flowchart between its fences, to paste into a Markdown
-# file as it stands (tree_walk.py, beside it, says what it holds). When the variable is not a
+# file as it stands, then the same tree drawn for the terminal (tree_walk.py, beside it, says what
+# each holds). When the variable is not a
 # libstdc++ multimap laid out as this walker knows, the output is the single line
 # "tree: not libstdc++ (...)" instead.
 
@@ -21,7 +22,7 @@ import gdb
 # tree_walk.py is found beside this file, and leaves no compiled copy in the source tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tree_walk import NotATree, walk  # noqa: E402
+from tree_walk import NotATree, sketch, walk  # noqa: E402
 
 # libstdc++'s _Rb_tree_color: _S_red = 0, _S_black = 1.
 COLOURS = {0: "red", 1: "black"}
@@ -89,7 +90,9 @@ def lines_for(name):
 
         # An empty tree's leftmost link points back at the header, which is end().
         at_end = int(begin) == int(header.address)
-        return walk(member(header, "_M_parent"), None if at_end else begin, int, read)
+        root = member(header, "_M_parent")
+        leftmost = None if at_end else begin
+        return walk(root, leftmost, int, read) + sketch(root, leftmost, int, read)
     except NotATree as reason:
         return ["tree: %s" % reason]
     except gdb.MemoryError as error:

@@ -5,11 +5,12 @@
 # the breakpoint at the lookup by its text:
 #
 #   lldb --batch -o 'breakpoint set -p agenda.find -f agenda.cpp' -o run \
-#        -o 'command script import test/tree_lldb.py' ./agenda
+#        -o 'command script import test/debugger/tree_lldb.py' ./agenda
 #
 # Importing the module prints the tree once when a process is stopped, and leaves the command
 # `agenda-tree [VARIABLE]` behind for later stops. What it prints is a Mermaid flowchart between
-# its fences, to paste into a Markdown file as it stands, and line for line what tree_gdb.py
+# its fences, to paste into a Markdown file as it stands, then the same tree drawn for the
+# terminal, line for line what tree_gdb.py
 # prints for the same tree under libstdc++: both walk through tree_walk.py, beside them. When the
 # variable is not a libc++ multimap laid out as this walker knows (libc++ 14 to 19), the output is
 # the single line "tree: not libc++ (...)" instead.
@@ -22,7 +23,7 @@ import lldb
 # tree_walk.py is found beside this file, and leaves no compiled copy in the source tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tree_walk import NotATree, walk  # noqa: E402
+from tree_walk import NotATree, sketch, walk  # noqa: E402
 
 
 def member(value, *names):
@@ -117,7 +118,8 @@ def lines_for(debugger, name):
 
         # An empty tree's begin node is the end node itself, which is end().
         at_end = number(begin) == end_node.GetLoadAddress()
-        return walk(root, None if at_end else begin, number, read)
+        leftmost = None if at_end else begin
+        return walk(root, leftmost, number, read) + sketch(root, leftmost, number, read)
     except NotATree as reason:
         return ["tree: %s" % reason]
 

@@ -13,7 +13,16 @@
 #       classDef black ...
 #   ```
 #
-# or the single line "tree: REASON" where there is no tree to walk, or not one laid out as the
+# and, by sketch(), the same tree drawn for a terminal, each node under its parent,
+#
+#   node2 2013/5/13 Esercizio STL multimap (black)
+#   |-- left: node1 2013/5/13 Esercizio STL vector (red)
+#   |   |-- left: NIL
+#   |   `-- right: NIL
+#   `-- right: ...
+#   begin() is node1
+#
+# in ASCII, which every terminal and every debugger's output encoding shows; or the single line "tree: REASON" where there is no tree to walk, or not one laid out as the
 # walker knows. The nodes are node1, node2, ... in walk order, which is key order; begin() is the
 # leftmost node, and an empty tree's begin() is end(), the sentinel, which holds no entry.
 
@@ -39,13 +48,9 @@ def label(text):
     return "".join(ch if ord(ch) >= 0x20 and ord(ch) != 0x7F else " " for ch in text)
 
 
-def walk(root, begin, address, read):
-    """The lines of the picture of the tree whose root and leftmost node are `root` and `begin`.
-
-    address(link) is a link's address, 0 for no node; read(link) gives the node's left and right
-    links, its colour ("red" or "black"), its key as text and its description. begin is None when
-    it is end(), as in an empty tree.
-    """
+def nodes_of(root, address, read):
+    """Every node of the tree under `root`, read once: a dictionary from each node's address to
+    what read() gives of it, and the addresses in walk order."""
     nodes = {}
     order = []
 
@@ -65,6 +70,17 @@ def walk(root, begin, address, read):
         current = stack.pop()
         order.append(address(current))
         current = nodes[address(current)][1]
+    return nodes, order
+
+
+def walk(root, begin, address, read):
+    """The lines of the picture of the tree whose root and leftmost node are `root` and `begin`.
+
+    address(link) is a link's address, 0 for no node; read(link) gives the node's left and right
+    links, its colour ("red" or "black"), its key as text and its description. begin is None when
+    it is end(), as in an empty tree.
+    """
+    nodes, order = nodes_of(root, address, read)
     names = {at: "node%d" % number for number, at in enumerate(order, 1)}
 
     def drawn(at):
@@ -95,4 +111,46 @@ def walk(root, begin, address, read):
         level = below
     lines += ["    " + line for line in CLASSES]
     lines.append("```")
+    return lines
+
+
+def plain(text):
+    # A terminal would act on control characters rather than show them.
+    return "".join(ch if ord(ch) >= 0x20 and ord(ch) != 0x7F else " " for ch in text)
+
+
+def sketch(root, begin, address, read):
+    """The same tree as walk() draws, for a terminal: the root first, each node's children below
+    it, left before right, indented under it; then the node that begin() is."""
+    nodes, order = nodes_of(root, address, read)
+    names = {at: "node%d" % number for number, at in enumerate(order, 1)}
+
+    def shown(at):
+        _, _, colour, date, text = nodes[at]
+        return "%s %s %s (%s)" % (names[at], plain(date), plain(text), colour)
+
+    lines = []
+    # Without recursion, as the walk: each line to print, with the node whose children follow it
+    # and their indentation, or None for a NIL.
+    stack = [(shown(address(root)), address(root), "")] if address(root) != 0 else []
+    while stack:
+        line, at, indent = stack.pop()
+        lines.append(line)
+        if at is None:
+            continue
+        children = []
+        for side, child, last in (("left", nodes[at][0], False), ("right", nodes[at][1], True)):
+            branch = indent + ("`-- " if last else "|-- ") + side + ": "
+            if address(child) == 0:
+                children.append((branch + "NIL", None, None))
+            else:
+                children.append((branch + shown(address(child)), address(child),
+                                 indent + ("    " if last else "|   ")))
+        stack.extend(reversed(children))
+    if begin is None:
+        lines.append("begin() is end(): the tree is empty")
+    elif address(begin) not in names:
+        raise NotATree("not a tree (begin() 0x%x is none of its nodes)" % address(begin))
+    else:
+        lines.append("begin() is %s" % names[address(begin)])
     return lines

@@ -7,7 +7,7 @@ import unittest
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tree_walk import CLASSES, MAX_NODES, NotATree, label, walk  # noqa: E402
+from tree_walk import CLASSES, MAX_NODES, NotATree, label, sketch, walk  # noqa: E402
 
 
 class Tree:
@@ -78,6 +78,30 @@ class WalkTest(unittest.TestCase):
                  for at in range(1, count + 1)}
         with self.assertRaisesRegex(NotATree, "more than"):
             walk(1, count, address, Tree(nodes).read)
+
+    def test_the_sketch_puts_each_subtree_under_its_node_left_first(self):
+        tree = Tree({
+            2: (1, 3, "black", "2013/5/13", "b"),
+            1: (0, 4, "red", "2013/5/12", "a"),
+            4: (0, 0, "black", "2013/5/12", "a2"),
+            3: (0, 0, "red", "2013/6/6", "c"),
+        })
+        self.assertEqual(sketch(2, 1, address, tree.read), [
+            "node3 2013/5/13 b (black)",
+            "|-- left: node1 2013/5/12 a (red)",
+            "|   |-- left: NIL",
+            "|   `-- right: node2 2013/5/12 a2 (black)",
+            "|       |-- left: NIL",
+            "|       `-- right: NIL",
+            "`-- right: node4 2013/6/6 c (red)",
+            "    |-- left: NIL",
+            "    `-- right: NIL",
+            "begin() is node1",
+        ])
+
+    def test_the_sketch_of_an_empty_tree_says_so(self):
+        self.assertEqual(sketch(0, None, address, Tree({}).read),
+                         ["begin() is end(): the tree is empty"])
 
     def test_labels_escape_what_mermaid_reads(self):
         self.assertEqual(label('a#"<b>"\x01'), "a#35;#quot;#lt;b#gt;#quot; ")
