@@ -21,7 +21,7 @@ if(differs EQUAL 1)
     execute_process(COMMAND "${agenda_git}" ls-files --full-name -- "${name}"
                     WORKING_DIRECTORY "${folder}" OUTPUT_VARIABLE path
                     OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    execute_process(
-        COMMAND "${CMAKE_COMMAND}" -E echo
-                "${path} differs from the committed file, which the lessons' changes expect: put it back with git restore ${path}")
+    string(CONCAT line "${path} differs from the committed file, which the lessons' changes "
+           "expect: put it back with git restore ${path}")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "${line}")
 endif()

@@ -123,9 +123,8 @@ function(agenda_add_experiments runtime_dir original)
         # Never linted: each is meant not to compile.
         set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "")
         if(records)
-            set_target_properties(
-                ${target} PROPERTIES CXX_COMPILER_LAUNCHER
-                                     "${CMAKE_COMMAND};-P;${agenda_experiments_dir}/launcher.cmake;--")
+            set(launcher "${CMAKE_COMMAND}" -P "${agenda_experiments_dir}/launcher.cmake" --)
+            set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
         endif()
         if(headers)
             target_precompile_headers(${target} REUSE_FROM experiment_headers)

@@ -110,5 +110,6 @@ if(agenda_debugger)
 endif()
 
 # The walk itself, on a made-up tree, with no debugger: wherever python3 is.
-agenda_check(Debugger.walk walk_check.cmake -DTEST_SCRIPT=${CMAKE_CURRENT_LIST_DIR}/tree_walk_test.py)
+agenda_check(Debugger.walk walk_check.cmake
+             -DTEST_SCRIPT=${CMAKE_CURRENT_LIST_DIR}/tree_walk_test.py)
 set_tests_properties(Debugger.walk PROPERTIES LABELS python3)

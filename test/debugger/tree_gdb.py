@@ -5,7 +5,8 @@
 # is safe at any stop. gdb sets a breakpoint by line only: LINE is the one that holds the lookup,
 # `grep -n agenda.find src/agenda.cpp` says which.
 #
-#   gdb -nx -batch -ex 'break agenda.cpp:LINE' -ex run -ex 'source test/debugger/tree_gdb.py' ./agenda
+#   gdb -nx -batch -ex 'break agenda.cpp:LINE' -ex run -ex 'source test/debugger/tree_gdb.py' \
+#       ./agenda
 #
 # Sourcing the file prints the tree once and leaves the command `agenda-tree [VARIABLE]` behind for
 # later stops. What it prints is a Mermaid flowchart between its fences, to paste into a Markdown

@@ -22,9 +22,10 @@
 #   `-- right: ...
 #   begin() is node1
 #
-# in ASCII, which every terminal and every debugger's output encoding shows; or the single line "tree: REASON" where there is no tree to walk, or not one laid out as the
-# walker knows. The nodes are node1, node2, ... in walk order, which is key order; begin() is the
-# leftmost node, and an empty tree's begin() is end(), the sentinel, which holds no entry.
+# in ASCII, which every terminal and every debugger's output encoding shows; or the single line
+# "tree: REASON" where there is no tree to walk, or not one laid out as the walker knows. The nodes
+# are node1, node2, ... in walk order, which is key order; begin() is the leftmost node, and an
+# empty tree's begin() is end(), the sentinel, which holds no entry.
 
 # A tree larger than this is surely a stale or uninitialised one: stop walking rather than loop.
 MAX_NODES = 10000

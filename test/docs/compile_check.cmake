@@ -11,11 +11,11 @@
 # blocks it holds (their paths as its #line directives name them). The object file OBJECT has
 # beside it, as OBJECT.compile, the compile's status and output, kept by the compiler launcher
 # (cmake/experiments/launcher.cmake) in the test Build.experiments; without it, TARGET is built
-# here in BUILD_DIR, as a learner builds it. SAYS is the docs' block of what the compiler says: GCC holds
-# its lines, which g++ must print, each in a line of its own once the location is left out; CLANG
-# holds the text that one of clang's error lines must hold. They are the words of g++ GCC_VERSION
-# and clang CLANG_VERSION: COMPILER (CMake's id) at another VERSION, or another compiler, is not
-# held to them, and the check says so.
+# here in BUILD_DIR, as a learner builds it. SAYS is the docs' block of what the compiler says:
+# GCC holds its lines, which g++ must print, each in a line of its own once the location is left
+# out; CLANG holds the text that one of clang's error lines must hold. They are the words of g++
+# GCC_VERSION and clang CLANG_VERSION: COMPILER (CMake's id) at another VERSION, or another
+# compiler, is not held to them, and the check is skipped, saying so.
 include(${CMAKE_CURRENT_LIST_DIR}/../lib/checks.cmake)
 
 require(TEST WHERE SOURCE DOCS COMPILER GCC_VERSION CLANG_VERSION)
@@ -23,8 +23,8 @@ require(TEST WHERE SOURCE DOCS COMPILER GCC_VERSION CLANG_VERSION)
 if(DEFINED OBJECT)
     set(RECORD "${OBJECT}.compile")
     if(NOT EXISTS "${RECORD}")
-        message(FATAL_ERROR "${WHERE}: ${RECORD} is missing: the build of the experiments, the test "
-                            "Build.experiments, compiled no ${SOURCE}")
+        message(FATAL_ERROR "${WHERE}: ${RECORD} is missing: the build of the experiments, the "
+                            "test Build.experiments, compiled no ${SOURCE}")
     endif()
     file(READ "${RECORD}" shown)
     string(FIND "${shown}" "\n" end)
