@@ -44,6 +44,8 @@
 #   agenda_docs_command(OUT NAME)         the block of the command NAME, "" if there is none
 #   agenda_docs_gcc_version, agenda_docs_clang_version  the compilers whose words the
 #                                         compiler-says blocks show
+#   agenda_docs_gdb_version, agenda_docs_lldb_version  the debuggers whose views the output
+#                                         blocks of gdb and lldb show
 include_guard(GLOBAL)
 
 get_filename_component(agenda_docs_root "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
@@ -51,6 +53,9 @@ get_filename_component(agenda_docs_root "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLU
 # them.
 set(agenda_docs_gcc_version 12)
 set(agenda_docs_clang_version 14)
+# The debuggers, Debian's, whose views the output blocks of gdb and lldb show.
+set(agenda_docs_gdb_version 13)
+set(agenda_docs_lldb_version 14)
 
 # The fields of a block that its comment gives, and all of them.
 set(agenda_docs_marker_fields kind names how place end old new clang command)

@@ -23,14 +23,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/../lib/checks.cmake)
 
 require(TEST CHECK WHERE)
 
-# The releases whose views the docs show, Debian's; on another release a view that differs, but
-# for what the check tolerates, is reported and skipped.
-set(docs_release_gdb 13)
-set(docs_release_lldb 14)
-# The lldb releases whose views the check knows: the docs' own, and LLVM 19's, which the libcxx-19
+# DOCS_RELEASE is the release of DEBUGGER whose view the docs show (cmake/docs/docs.cmake names
+# it); on another release a view that differs, but for what the check tolerates, is reported and
+# skipped. The lldb releases whose views the check knows besides: LLVM 19's, which the libcxx-19
 # build runs, as near as Linux comes to a recent Xcode (whose lldb numbers its releases otherwise,
 # lldb-1600 and on, and so is reported rather than compared).
-set(known_releases_lldb 14 19)
+set(known_releases_lldb 19)
 
 # The text the lookup is found by, in the source and in lldb's breakpoint.
 set(lookup_text "agenda.find")
@@ -196,6 +194,7 @@ if(CHECK STREQUAL "breakpoints")
     message("the docs' breakpoints stop at the lookup, ${lookup_text}")
 
 elseif(CHECK STREQUAL "view")
+    require(DOCS_RELEASE)
     check_breakpoint("${COMMANDS}" "${COMMANDS_WHERE}")
 
     file(READ "${COMMANDS}" commands)
@@ -292,7 +291,7 @@ elseif(CHECK STREQUAL "view")
     file(READ "${EXPECTED}" block)
     string(REGEX REPLACE "[ \n]+" " " flat_block "${block}")
     string(REGEX REPLACE "[ \n]+" " " flat_shown "${shown}")
-    set(docs_view "${DEBUGGER} ${docs_release_${DEBUGGER}}'s view")
+    set(docs_view "${DEBUGGER} ${DOCS_RELEASE}'s view")
     set(compared "${DEBUGGER} ${version}, the docs showing ${docs_view}")
     set(tolerated "")
     if(DEBUGGER STREQUAL "lldb" AND NOT flat_block STREQUAL flat_shown)
@@ -304,9 +303,9 @@ elseif(CHECK STREQUAL "view")
         endif()
     endif()
     if(NOT flat_block STREQUAL flat_shown)
-        set(known ${docs_release_${DEBUGGER}} ${known_releases_${DEBUGGER}})
+        set(known ${DOCS_RELEASE} ${known_releases_${DEBUGGER}})
         if(NOT release IN_LIST known)
-            skip("the docs show ${DEBUGGER} ${docs_release_${DEBUGGER}}'s view; ${DEBUGGER} "
+            skip("the docs show ${DEBUGGER} ${DOCS_RELEASE}'s view; ${DEBUGGER} "
                  "${version} shows:\n${shown}")
             return()
         endif()

@@ -8,7 +8,8 @@
 # compiler whose programs gdb and lldb do not read (MSVC), has none of these checks. The debuggers
 # are found when the checks run, which skip themselves where one is missing.
 #
-# Reads: the docs' records (cmake/docs/docs.cmake), agenda_gnu_like, the targets agenda_model,
+# Reads: the docs' records and the debuggers' releases they show (cmake/docs/docs.cmake),
+# agenda_gnu_like, the targets agenda_model,
 # agenda_warnings and agenda_debuggable_build, the compiler and its flags, AGENDA_GDB, AGENDA_LLDB.
 # Gives: the tests Docs.breakpoints, Docs.gdb or Docs.lldb, Docs.tree, Debugger.walk, labelled
 # with the tool each needs; the target agenda_debuggable.
@@ -94,7 +95,8 @@ if(agenda_debugger)
             ${agenda_debugger} view ${agenda_debugging} -DWHERE=${agenda_view_where}
             -DCOMMANDS_WHERE=${agenda_commands_where}
             -DCOMMANDS=${CMAKE_CURRENT_BINARY_DIR}/docs/${agenda_debugger}-commands.txt
-            -DEXPECTED=${CMAKE_CURRENT_BINARY_DIR}/docs/${agenda_debugger}.txt)
+            -DEXPECTED=${CMAKE_CURRENT_BINARY_DIR}/docs/${agenda_debugger}.txt
+            -DDOCS_RELEASE=${agenda_docs_${agenda_debugger}_version})
         set_tests_properties(Docs.${agenda_debugger} PROPERTIES LABELS ${agenda_debugger})
     endif()
     agenda_docs_only(agenda_tree tree)

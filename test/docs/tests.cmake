@@ -3,10 +3,12 @@
 # the blocks marked wrongly (check.cmake). What a check compares a run or a compile with is the
 # block itself.
 #
-# Reads: the docs' records (cmake/docs/docs.cmake), the experiments' targets and lists
-# (cmake/experiments/experiments.cmake), CMAKE_CROSSCOMPILING_EMULATOR, the compiler's id and
-# version, and what test/lib/register.cmake gives.
-# Gives: the tests Docs.* of the docs' blocks, and Build.experiments, which builds what they run.
+# Reads: the docs' records and the compilers whose words they quote (cmake/docs/docs.cmake), the
+# experiments' targets and lists (cmake/experiments/experiments.cmake),
+# CMAKE_CROSSCOMPILING_EMULATOR, the compiler's id and version, and what test/lib/register.cmake
+# gives.
+# Gives: the tests Docs.* of the docs' blocks, Build.experiments, which builds what they run, and
+# Build.experiment_NAME, a learner's build of one compile error.
 
 agenda_docs_list(agenda_problems problems)
 agenda_experiments(agenda_built built)
