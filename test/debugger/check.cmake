@@ -58,19 +58,21 @@ function(find_debugger path_var release_var version_var)
     set(${version_var} "${version}" PARENT_SCOPE)
 endfunction()
 
-# not_stopped(VAR): VAR is why the debugger could not run the program at all, as in a container
-# that forbids ptrace, or empty where it ran it; a run that goes wrong otherwise is for the check
-# to judge.
-function(not_stopped var)
-    file(READ "${out_file}" ran)
+# run_debugger(WHY SHOWN COMMAND...): runs the debugger's COMMAND; SHOWN is what it wrote on
+# standard output, and WHY why it could not run the program at all, as in a container that forbids
+# ptrace, or empty where it ran it: a run that goes wrong otherwise is for the check to judge.
+function(run_debugger why_var shown_var)
+    run_program(result "${out_file}" ${ARGN})
+    file(READ "${out_file}" shown)
     file(READ "${err_file}" complaints)
-    string(APPEND ran "\n${complaints}")
+    set(ran "${shown}\n${complaints}")
     set(why "")
     if(NOT ran MATCHES "stop reason = breakpoint|\nBreakpoint 1, "
        AND ran MATCHES "[^\n]*(launch failed|ptrace|Operation not permitted)[^\n]*")
         set(why "${CMAKE_MATCH_0}")
     endif()
-    set(${var} "${why}" PARENT_SCOPE)
+    set(${why_var} "${why}" PARENT_SCOPE)
+    set(${shown_var} "${shown}" PARENT_SCOPE)
 endfunction()
 
 # lookup_line(VAR): VAR is the number of the line of SOURCE that holds the lookup.
@@ -214,13 +216,11 @@ elseif(CHECK STREQUAL "view")
         endforeach()
         list(APPEND arguments "${PROGRAM}")
     endif()
-    run_program(result "${out_file}" "${DEBUGGER_PATH}" ${arguments})
-    not_stopped(why)
+    run_debugger(why shown "${DEBUGGER_PATH}" ${arguments})
     if(NOT why STREQUAL "")
         skip("${DEBUGGER} could not run ${PROGRAM} here: ${why}")
         return()
     endif()
-    file(READ "${out_file}" shown)
 
     if(DEBUGGER STREQUAL "gdb")
         string(FIND "${shown}" "\n~~~\n" printers)
@@ -323,14 +323,12 @@ elseif(CHECK STREQUAL "tree")
         lldb_environment(environment)
         list(APPEND arguments -o "command script import \"${WALKER}\"")
     endif()
-    run_program(result "${out_file}" "${CMAKE_COMMAND}" -E env ${environment} "${DEBUGGER_PATH}"
-                ${arguments} "${PROGRAM}")
-    not_stopped(why)
+    run_debugger(why shown "${CMAKE_COMMAND}" -E env ${environment} "${DEBUGGER_PATH}"
+                 ${arguments} "${PROGRAM}")
     if(NOT why STREQUAL "")
         skip("${DEBUGGER} could not run ${PROGRAM} here: ${why}")
         return()
     endif()
-    file(READ "${out_file}" shown)
     if(NOT shown MATCHES "\n```mermaid\n(.*)\n```\n")
         if(shown MATCHES "\ntree: ([^\n]*)")
             # A walker says so when the tree is laid out otherwise than it knows, as a new release
