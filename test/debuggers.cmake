@@ -90,11 +90,13 @@ if(agenda_debugger)
                               -DCOMMANDS_WHERE=${docs_${commands}_where}
                               -DCOMMANDS=${agenda_commands}
                               -DEXPECTED=${CMAKE_CURRENT_BINARY_DIR}/docs/${agenda_debugger}.txt)
+        set_tests_properties(Docs.${agenda_debugger} PROPERTIES LABELS ${agenda_debugger})
     endif()
     if(DEFINED docs_tree)
         file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/docs/tree.txt "${docs_${docs_tree}_text}")
         agenda_debugger_check(tree tree ${agenda_debugging} -DWHERE=${docs_${docs_tree}_where}
                               -DTREE=${CMAKE_CURRENT_BINARY_DIR}/docs/tree.txt
                               -DWALKER=${CMAKE_CURRENT_SOURCE_DIR}/tree_${agenda_debugger}.py)
+        set_tests_properties(Docs.tree PROPERTIES LABELS ${agenda_debugger})
     endif()
 endif()

@@ -41,11 +41,13 @@ endfunction()
 agenda_run_check(WritesTheTranscriptAndExitsZero transcript agenda)
 agenda_run_check(FlushesEveryLineAsItEnds transcript agenda_flush_check)
 agenda_run_check(ReportsAFullStandardOutput full-output agenda)
+set_tests_properties(Run.ReportsAFullStandardOutput PROPERTIES LABELS dev-full)
 agenda_run_check(ReportsAClosedStandardOutput closed-output agenda)
 agenda_run_check(AbortsCleanlyWhenMemoryRunsOutAtAnyAllocation memory agenda_failing_alloc)
 if(AGENDA_NATIVE_DLL)
     # Wine has a builtin of its own for each of Windows' DLLs, and falls back to it quietly.
     agenda_run_check(LoadsTheRuntimeBesideIt native-dll agenda)
+    set_tests_properties(Run.LoadsTheRuntimeBesideIt PROPERTIES LABELS ucrtbase)
 endif()
 
 if(AGENDA_MEMCHECK)
@@ -55,4 +57,5 @@ if(AGENDA_MEMCHECK)
         IsCleanUnderMemcheck transcript agenda ${VALGRIND_PATH} --quiet --error-exitcode=99
         --leak-check=full --show-leak-kinds=definite,indirect,possible
         --errors-for-leak-kinds=definite,indirect,possible)
+    set_tests_properties(Run.IsCleanUnderMemcheck PROPERTIES LABELS valgrind)
 endif()
