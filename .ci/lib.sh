@@ -1,13 +1,13 @@
 # shellcheck shell=bash
-# What .ci/run, its stages and .ci/tools share: sourced, never run. It only defines variables and
-# functions, so that any shell, .ci/run itself or a bash started inside a namespace of its own by
-# `hidden`, has them all by sourcing this file (through .ci/run, which sources it), and none needs
-# exporting by hand.
+# What the scripts of .ci/ share, the machinery of .ci/run's stages among them: sourced, never
+# run. It only defines variables and functions, so that any shell, .ci/run itself or a bash started
+# inside a namespace of its own by `hidden`, has them all by sourcing this file (through .ci/run,
+# which sources it), and none needs exporting by hand.
 
 ci_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # The folder that keeps the tools .ci/tools fetches. This is the one definition for bash;
-# toolchains/tools.cmake holds the one for CMake, which reads the same AGENDA_TOOLS.
+# toolchains/common/tools.cmake holds the one for CMake, which reads the same AGENDA_TOOLS.
 # shellcheck disable=SC2034 # read by the scripts that source this file
 tools=${AGENDA_TOOLS:-${XDG_CACHE_HOME:-$HOME/.cache}/agenda}
 
