@@ -1,9 +1,9 @@
 # Builds with clang 19 on libc++ 19, and makes lldb 19 the debugger that the tests look through: on
 # Linux, the LLVM release nearest a recent Xcode's. clang 19 is Debian's clang-19; libc++ 19 and
 # lldb 19 are Debian's packages unpacked, not installed, beside the system's own LLVM, which `bash
-# .ci/llvm19` does into the tools' folder (toolchains/tools.cmake). To use another unpacked LLVM 19,
+# .ci/llvm19` does into the tools' folder (common/tools.cmake). To use another unpacked LLVM 19,
 # configure with -D AGENDA_LLVM19=PATH, the folder that holds its include/c++/v1, lib and bin.
-include(${CMAKE_CURRENT_LIST_DIR}/tools.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/common/tools.cmake)
 set(AGENDA_LLVM19 "${agenda_tools}/llvm-19/usr/lib/llvm-19"
     CACHE PATH "The unpacked LLVM 19 whose libc++ and lldb the build uses")
 if(NOT EXISTS "${AGENDA_LLVM19}/include/c++/v1/__config_site")
@@ -26,5 +26,5 @@ foreach(kind EXE SHARED MODULE)
         "-stdlib=libc++ -L${AGENDA_LLVM19}/lib -Wl,-rpath,${AGENDA_LLVM19}/lib")
 endforeach()
 
-# The debugger of the same release, which knows libc++ 19's layout (test/debuggers.cmake).
+# The debugger of the same release, which knows libc++ 19's layout (test/debugger/tests.cmake).
 set(AGENDA_LLDB "${AGENDA_LLVM19}/bin/lldb" CACHE FILEPATH "The lldb that the debugger checks run")

@@ -12,7 +12,7 @@ if(AGENDA_ZIG_TARGET MATCHES "^aarch64")
 else()
     set(CMAKE_SYSTEM_PROCESSOR x86_64)
 endif()
-include(${CMAKE_CURRENT_LIST_DIR}/zig.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/common/zig.cmake)
 
 # zig brings its own macOS headers and libraries: there is no SDK for CMake to look for.
 set(CMAKE_OSX_SYSROOT "")

@@ -8,7 +8,7 @@
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(AGENDA_ZIG_TARGET x86_64-windows-gnu)
-include(${CMAKE_CURRENT_LIST_DIR}/zig.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/common/zig.cmake)
 
 set(AGENDA_UCRT_DIR "${agenda_tools}/ucrt" CACHE PATH "A folder holding Microsoft's ucrtbase.dll")
 if(NOT EXISTS "${AGENDA_UCRT_DIR}/ucrtbase.dll")

@@ -128,10 +128,11 @@ if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
         string(CONCAT agenda_why "GoogleTest ${agenda_missing} and cannot be downloaded: "
                       "${agenda_obstacle}. Either ${agenda_ways}.")
         if(NOT AGENDA_REQUIRE_GOOGLETEST)
-            message(WARNING "The tests of the model and the container need GoogleTest and are left "
-                            "out; the checks of the program and of the docs run without it. "
-                            "${agenda_why} In this folder, the download is not tried again until "
-                            "configuring with -U AGENDA_GOOGLETEST_MISSING.")
+            # Not a warning: going on without GoogleTest is what was asked for, and a learner
+            # offline should meet one plain line, not a CMake warning with its call stack.
+            message(STATUS "Without GoogleTest, the tests of the model and the container are "
+                           "left out; the program's and the docs' checks run. ${agenda_why} Then "
+                           "configure with -U AGENDA_GOOGLETEST_MISSING to try again.")
             set(AGENDA_GOOGLETEST_MISSING "${agenda_obstacle}" CACHE INTERNAL
                 "Why GoogleTest could not be had, when it was last tried")
             set(AGENDA_GOOGLETEST OFF)
