@@ -281,14 +281,19 @@ elseif(CHECK STREQUAL "view")
            "segnato = true;segnato = true;segnato = true")
     string(REGEX MATCHALL "segnato = [a-z]+" marks "${original}")
     expect("azione1's mark" "${marks}" "segnato = false")
+    # The walk order is the docs' block's own, which every release must keep, whatever its layout.
+    file(READ "${EXPECTED}" block)
+    string(FIND "${block}" "${second}" block_original)
+    string(SUBSTRING "${block}" 0 ${block_original} block_stored)
+    string(REGEX MATCHALL "descrizione = \"[^\"]*\"" walk_order "${block_stored}")
+    if(walk_order STREQUAL "")
+        message(FATAL_ERROR "${WHERE}: the block shows no stored reminder's description")
+    endif()
     string(REGEX MATCHALL "descrizione = \"[^\"]*\"" order "${stored}")
-    expect("the stored reminders, in walk order" "${order}"
-           "descrizione = \"Esercizio STL vector\";descrizione = \"Esercizio STL multimap\";descrizione = \"Ultima lezione\""
-    )
+    expect("the stored reminders, in walk order" "${order}" "${walk_order}")
     report("${WHERE}, what ${DEBUGGER} shows")
 
     # The block as the debugger shows it, but for the layout, which releases change.
-    file(READ "${EXPECTED}" block)
     string(REGEX REPLACE "[ \n]+" " " flat_block "${block}")
     string(REGEX REPLACE "[ \n]+" " " flat_shown "${shown}")
     set(docs_view "${DEBUGGER} ${DOCS_RELEASE}'s view")
