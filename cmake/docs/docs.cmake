@@ -29,7 +29,8 @@
 #       place, end  the texts between backticks: the line it goes at, and for
 #                 "in place of `TEXT` to `END`", the last line it replaces
 #       old, new  for "`OLD` becomes `NEW`"
-#       clang     a compiler-says block's clang TEXT
+#       compiler  a compiler-says block's compiler: g++, clang (on libstdc++ and libc++ alike),
+#                 "clang on libstdc++" or "clang on libc++"
 #       command   a command block's NAME
 #       problem   how it is marked wrongly, "" if it is not
 #   agenda_docs_list(OUT WHAT)            programs (those that changes make, in the order the docs
@@ -38,7 +39,7 @@
 #   agenda_docs_program(OUT NAME FIELD)   of program NAME (agenda, gdb and lldb among them): changes
 #                                         (its blocks, in order), fails (ON for a compile error),
 #                                         output (the block it writes), says (its compiler-says
-#                                         block); "" where it has none
+#                                         blocks, in the docs' order); "" where it has none
 #   agenda_docs_only(OUT KIND)            the one block of KIND gdb-commands, lldb-commands or tree,
 #                                         "" if there is none
 #   agenda_docs_command(OUT NAME)         the block of the command NAME, "" if there is none
@@ -58,7 +59,7 @@ set(agenda_docs_gdb_version 13)
 set(agenda_docs_lldb_version 14)
 
 # The fields of a block that its comment gives, and all of them.
-set(agenda_docs_marker_fields kind names how place end old new clang command)
+set(agenda_docs_marker_fields kind names how place end old new compiler command)
 set(agenda_docs_block_fields where file first text prose fence folded marker problem
                              ${agenda_docs_marker_fields})
 set(agenda_docs_program_fields changes fails output says)

@@ -81,6 +81,13 @@ foreach(name IN LISTS agenda_built)
     set_tests_properties(Docs.${name} PROPERTIES FIXTURES_REQUIRED experiments)
 endforeach()
 
+# The standard library whose words of clang a compile error's check holds the build to.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND agenda_compile_errors)
+    agenda_standard_library(agenda_docs_library)
+else()
+    set(agenda_docs_library none)
+endif()
+
 # agenda_compile_error_check(TEST NAME HOW...): the test TEST, which holds the compile error NAME
 # to what the docs say of it, the compiler's words taken as HOW says (compile_check.cmake).
 function(agenda_compile_error_check test name)
@@ -92,17 +99,22 @@ function(agenda_compile_error_check test name)
         list(APPEND docs "${file}")
     endforeach()
     list(REMOVE_DUPLICATES docs)
+    # The words of the compiler of this build: g++'s, or clang's on the standard library it is on,
+    # where the docs show one block for each, and otherwise its one block for both.
     set(words "")
     agenda_docs_program(says ${name} says)
-    if(NOT says STREQUAL "")
-        agenda_docs_get(text ${says} text)
-        agenda_docs_get(clang ${says} clang)
-        agenda_docs_get(says_where ${says} where)
-        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/docs/${name}.gcc "${text}")
-        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/docs/${name}.clang "${clang}")
-        set(words -DSAYS=${says_where} -DGCC=${CMAKE_CURRENT_BINARY_DIR}/docs/${name}.gcc
-                  -DCLANG=${CMAKE_CURRENT_BINARY_DIR}/docs/${name}.clang)
-    endif()
+    foreach(block IN LISTS says)
+        agenda_docs_get(compiler ${block} compiler)
+        if((compiler STREQUAL "g++" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+           OR compiler STREQUAL "clang on ${agenda_docs_library}"
+           OR (compiler STREQUAL "clang" AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+            agenda_docs_get(text ${block} text)
+            agenda_docs_get(says_where ${block} where)
+            file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/docs/${name}.says "${text}")
+            set(words -DSAYS=${says_where} -DWORDS=${CMAKE_CURRENT_BINARY_DIR}/docs/${name}.says
+                      "-DWORDS_OF=${compiler}")
+        endif()
+    endforeach()
     agenda_check(
         ${test} compile_check.cmake -DWHERE=${where}
         -DSOURCE=${PROJECT_BINARY_DIR}/experiments/${name}.cpp "-DDOCS=${docs}" ${ARGN} ${words}
