@@ -43,6 +43,10 @@
 #   agenda_docs_only(OUT KIND)            the one block of KIND gdb-commands, lldb-commands or tree,
 #                                         "" if there is none
 #   agenda_docs_command(OUT NAME)         the block of the command NAME, "" if there is none
+#   agenda_docs_spans(OUT)                every inline code span of the docs' prose, by id, in
+#                                         the docs' order
+#   agenda_docs_span(OUT ID FIELD)        a field of span ID: where ("README.md:LINE", the line
+#                                         it starts on), text (between its backticks, stripped)
 #   agenda_docs_gcc_version, agenda_docs_clang_version  the compilers whose words the
 #                                         compiler-says blocks show
 #   agenda_docs_gdb_version, agenda_docs_lldb_version  the debuggers whose views the output
@@ -86,6 +90,7 @@ function(agenda_docs_load)
     set(files README.md BUILDING.md CONTRIBUTING.md ${lessons})
     set_property(GLOBAL PROPERTY agenda_docs_files "${files}")
     set_property(GLOBAL PROPERTY agenda_docs_blocks "")
+    set_property(GLOBAL PROPERTY agenda_docs_spans "")
     agenda_docs_read("${agenda_docs_root}" ${files})
     agenda_docs_validate()
     set_property(GLOBAL PROPERTY agenda_docs_loaded ON)
@@ -147,4 +152,17 @@ function(agenda_docs_command var name)
         endif()
     endforeach()
     set(${var} "${found}" PARENT_SCOPE)
+endfunction()
+
+function(agenda_docs_spans var)
+    get_property(spans GLOBAL PROPERTY agenda_docs_spans)
+    set(${var} "${spans}" PARENT_SCOPE)
+endfunction()
+
+function(agenda_docs_span var id field)
+    if(NOT field MATCHES "^(where|text)$")
+        message(FATAL_ERROR "agenda_docs_span: a span has no field \"${field}\"")
+    endif()
+    get_property(value GLOBAL PROPERTY agenda_docs_span_${id}_${field})
+    set(${var} "${value}" PARENT_SCOPE)
 endfunction()

@@ -1,7 +1,7 @@
 # What the docs show, each block checked as the comment before it says: the experiments'
-# transcripts (test/run/check.cmake), the compile errors (compile_check.cmake), the commands and
-# the blocks marked wrongly (check.cmake). What a check compares a run or a compile with is the
-# block itself.
+# transcripts (test/run/check.cmake), the compile errors (compile_check.cmake), the commands, the
+# prose's commands and the blocks marked wrongly (check.cmake). What a check compares a run or a
+# compile with is the block itself.
 #
 # Reads: the docs' records and the compilers whose words they quote (cmake/docs/docs.cmake), the
 # experiments' targets and lists (cmake/experiments/experiments.cmake),
@@ -148,6 +148,53 @@ if(agenda_records AND NOT agenda_compile_errors STREQUAL "")
         PROPERTIES RESOURCE_LOCK build-folder FIXTURES_REQUIRED experiments
                    DEPENDS Docs.${agenda_first_error})
 endif()
+
+# Every command of the prose, inline code that names an experiment (`build/experiment NAME`) or a
+# target (`--target NAME`), names one there is. Each kind is the regular expression that finds its
+# name and the names there are, from the records of the docs and of their experiments; a new kind
+# is one more of each. A name written in capitals, NAME, stands for any.
+set(agenda_prose_kinds experiment target)
+set(agenda_prose_experiment "build[/\\]experiment +([A-Za-z0-9_-]+)")
+set(agenda_prose_target "--target +([A-Za-z0-9_-]+)")
+agenda_docs_list(agenda_programs programs)
+set(agenda_prose_experiment_names "")
+foreach(name IN LISTS agenda_programs)
+    agenda_docs_program(fails ${name} fails)
+    if(NOT fails)
+        list(APPEND agenda_prose_experiment_names ${name})
+    endif()
+endforeach()
+agenda_experiments(agenda_prose_target_names targets)
+
+agenda_docs_spans(agenda_spans)
+set(agenda_prose_places "")
+foreach(id IN LISTS agenda_spans)
+    agenda_docs_span(text ${id} text)
+    foreach(kind IN LISTS agenda_prose_kinds)
+        string(REGEX MATCHALL "${agenda_prose_${kind}}" commands "${text}")
+        foreach(command IN LISTS commands)
+            string(REGEX REPLACE "^${agenda_prose_${kind}}$" "\\1" name "${command}")
+            if(name MATCHES "[A-Z]" OR name IN_LIST agenda_prose_${kind}_names)
+                continue()
+            endif()
+            agenda_docs_span(where ${id} where)
+            string(MAKE_C_IDENTIFIER "${where}" place)
+            if(NOT where IN_LIST agenda_prose_places)
+                list(APPEND agenda_prose_places "${where}")
+                set(agenda_prose_${place} "")
+            endif()
+            string(APPEND agenda_prose_${place}
+                   "`${text}` names the ${kind} ${name}, and there is no ${kind} of that name. ")
+        endforeach()
+    endforeach()
+endforeach()
+foreach(where IN LISTS agenda_prose_places)
+    string(MAKE_C_IDENTIFIER "${where}" place)
+    string(STRIP "${agenda_prose_${place}}" problem)
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/docs/prose-${place}.txt "${problem}")
+    agenda_check(Docs.${where} check.cmake -DCHECK=problem -DWHERE=${where}
+                 -DPROBLEM=${CMAKE_CURRENT_BINARY_DIR}/docs/prose-${place}.txt)
+endforeach()
 
 # Every command the docs show is one that a stage of CI declares it runs (--docs "NAME;..."), and
 # every command a stage declares is one the docs show. The ids are tested as text: a list of the
