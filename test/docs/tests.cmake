@@ -123,7 +123,8 @@ function(agenda_compile_error_check test name)
 endfunction()
 
 # Each compile error does not compile, the compiler naming a line of the changed file or of the
-# docs, and says what its compiler-says block shows, in the words of the compilers the docs quote.
+# docs, and says what the docs' block of this build's compiler shows, in the words of the compilers
+# the docs quote.
 foreach(name IN LISTS agenda_compile_errors)
     if(agenda_records)
         agenda_compile_error_check(Docs.${name} ${name}
