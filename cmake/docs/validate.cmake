@@ -7,9 +7,9 @@
 # debuggers' checks read, and each block's problem; nothing in its caller's scope.
 
 # Names that the docs' checks take for themselves, never a program's: the program itself, the
-# debuggers' and the tree's blocks, the tests Docs.commands and Docs.breakpoints, and the files and
-# targets of the experiments' build (experiment, experiment_headers).
-set(agenda_docs_reserved_names agenda gdb lldb tree commands breakpoints experiment headers)
+# debuggers' and the tree's blocks, the tests Docs.commands, Docs.breakpoints and Docs.words, and
+# the files and targets of the experiments' build (experiment, experiment_headers).
+set(agenda_docs_reserved_names agenda gdb lldb tree commands breakpoints words experiment headers)
 
 # agenda_docs_problem(ID TEXT): block ID is marked wrongly, as TEXT says; the first problem found
 # stays.

@@ -7,7 +7,8 @@
 # experiments' targets and lists (cmake/experiments/experiments.cmake),
 # CMAKE_CROSSCOMPILING_EMULATOR, the compiler's id and version, and what test/lib/register.cmake
 # gives.
-# Gives: the tests Docs.* of the docs' blocks, Build.experiments, which builds what they run, and
+# Gives: the tests Docs.* of the docs' blocks and of the prose's commands, Docs.words, which holds
+# the compile errors' check to its rules, Build.experiments, which builds what they run, and
 # Build.experiment_NAME, a learner's build of one compile error.
 
 agenda_docs_list(agenda_problems problems)
@@ -149,6 +150,11 @@ if(agenda_records AND NOT agenda_compile_errors STREQUAL "")
         PROPERTIES RESOURCE_LOCK build-folder FIXTURES_REQUIRED experiments
                    DEPENDS Docs.${agenda_first_error})
 endif()
+
+# The compile errors' check itself, on made-up compiles of g++ and clang: it fails a block that
+# leaves out the headline, cuts a line short or puts the lines out of order.
+agenda_check(Docs.words words_check.cmake
+             -DCHECK_SCRIPT=${CMAKE_CURRENT_LIST_DIR}/compile_check.cmake)
 
 # Every command of the prose, inline code that names an experiment (`build/experiment NAME`) or a
 # target (`--target NAME`), names one there is. Each kind is the regular expression that finds its
