@@ -29,7 +29,8 @@
 #       place, end  the texts between backticks: the line it goes at, and for
 #                 "in place of `TEXT` to `END`", the last line it replaces
 #       old, new  for "`OLD` becomes `NEW`"
-#       clang     a compiler-says block's clang TEXT
+#       compiler  a compiler-says block's compiler: g++, clang (on libstdc++ and libc++ alike),
+#                 "clang on libstdc++" or "clang on libc++"
 #       command   a command block's NAME
 #       problem   how it is marked wrongly, "" if it is not
 #   agenda_docs_list(OUT WHAT)            programs (those that changes make, in the order the docs
@@ -38,10 +39,14 @@
 #   agenda_docs_program(OUT NAME FIELD)   of program NAME (agenda, gdb and lldb among them): changes
 #                                         (its blocks, in order), fails (ON for a compile error),
 #                                         output (the block it writes), says (its compiler-says
-#                                         block); "" where it has none
+#                                         blocks, in the docs' order); "" where it has none
 #   agenda_docs_only(OUT KIND)            the one block of KIND gdb-commands, lldb-commands or tree,
 #                                         "" if there is none
 #   agenda_docs_command(OUT NAME)         the block of the command NAME, "" if there is none
+#   agenda_docs_spans(OUT)                every inline code span of the docs' prose, by id, in
+#                                         the docs' order
+#   agenda_docs_span(OUT ID FIELD)        a field of span ID: where ("README.md:LINE", the line
+#                                         it starts on), text (between its backticks, stripped)
 #   agenda_docs_gcc_version, agenda_docs_clang_version  the compilers whose words the
 #                                         compiler-says blocks show
 #   agenda_docs_gdb_version, agenda_docs_lldb_version  the debuggers whose views the output
@@ -58,7 +63,7 @@ set(agenda_docs_gdb_version 13)
 set(agenda_docs_lldb_version 14)
 
 # The fields of a block that its comment gives, and all of them.
-set(agenda_docs_marker_fields kind names how place end old new clang command)
+set(agenda_docs_marker_fields kind names how place end old new compiler command)
 set(agenda_docs_block_fields where file first text prose fence folded marker problem
                              ${agenda_docs_marker_fields})
 set(agenda_docs_program_fields changes fails output says)
@@ -85,6 +90,7 @@ function(agenda_docs_load)
     set(files README.md BUILDING.md CONTRIBUTING.md ${lessons})
     set_property(GLOBAL PROPERTY agenda_docs_files "${files}")
     set_property(GLOBAL PROPERTY agenda_docs_blocks "")
+    set_property(GLOBAL PROPERTY agenda_docs_spans "")
     agenda_docs_read("${agenda_docs_root}" ${files})
     agenda_docs_validate()
     set_property(GLOBAL PROPERTY agenda_docs_loaded ON)
@@ -146,4 +152,17 @@ function(agenda_docs_command var name)
         endif()
     endforeach()
     set(${var} "${found}" PARENT_SCOPE)
+endfunction()
+
+function(agenda_docs_spans var)
+    get_property(spans GLOBAL PROPERTY agenda_docs_spans)
+    set(${var} "${spans}" PARENT_SCOPE)
+endfunction()
+
+function(agenda_docs_span var id field)
+    if(NOT field MATCHES "^(where|text)$")
+        message(FATAL_ERROR "agenda_docs_span: a span has no field \"${field}\"")
+    endif()
+    get_property(value GLOBAL PROPERTY agenda_docs_span_${id}_${field})
+    set(${var} "${value}" PARENT_SCOPE)
 endfunction()

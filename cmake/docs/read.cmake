@@ -3,8 +3,9 @@
 # is described once, in CONTRIBUTING.md, "The docs' checks"), and keeps what it finds as records.
 #
 # Reads: the files that agenda_docs_read(ROOT DOCS...) names, relative to ROOT.
-# Gives: the records of cmake/docs/docs.cmake, through agenda_docs_block_set(); nothing else, and
-# no variable in its caller's scope. Each block's problem, where its comment or its fence is wrong.
+# Gives: the records of cmake/docs/docs.cmake, through agenda_docs_block_set(), and those of the
+# prose's inline code; nothing else, and no variable in its caller's scope. Each block's problem,
+# where its comment or its fence is wrong.
 
 # The characters that stand for ";", "[", "]" and "\\" while a doc is read as a list of lines.
 string(ASCII 1 agenda_docs_semicolon)
@@ -49,10 +50,11 @@ function(agenda_docs_parse_marker id comment)
         else()
             set(problem "a change that says neither where its block goes nor what becomes what")
         endif()
-    elseif(comment MATCHES "^compiler says: ([a-z0-9-]+), clang `([^`]+)`$")
+    elseif(comment MATCHES
+           "^compiler says: ([a-z0-9-]+), (g[+][+]|clang( on libstdc[+][+]| on libc[+][+])?)$")
         set(kind compiler-says)
         set(names "${CMAKE_MATCH_1}")
-        set(clang "${CMAKE_MATCH_2}")
+        set(compiler "${CMAKE_MATCH_2}")
     elseif(comment MATCHES "^command: (.+)$")
         set(kind command)
         set(command "${CMAKE_MATCH_1}")
@@ -95,6 +97,48 @@ function(agenda_docs_open_block id doc line fence folded comment)
     agenda_docs_parse_marker(${id} "${comment}")
 endfunction()
 
+# agenda_docs_read_spans(DOC NUMBER LINE OPEN_VAR AT_VAR): each inline code span of LINE, the line
+# NUMBER of DOC's prose, as a record of its own: its text, and where it starts. OPEN_VAR holds the
+# start of a span that an earlier line of the paragraph left open, and AT_VAR that line's number;
+# both are left as this line leaves them.
+function(agenda_docs_read_spans doc number line open_var at_var)
+    set(rest "${${open_var}}${line}")
+    set(at ${${at_var}})
+    if("${${open_var}}" STREQUAL "")
+        set(at ${number})
+    endif()
+    set(open "")
+    while(TRUE)
+        string(FIND "${rest}" "`" start)
+        if(start EQUAL -1)
+            break()
+        endif()
+        string(SUBSTRING "${rest}" ${start} -1 rest)
+        string(REGEX MATCH "^`+" ticks "${rest}")
+        string(LENGTH "${ticks}" length)
+        string(SUBSTRING "${rest}" ${length} -1 after)
+        # Closed by as many backticks; a paragraph's line end within it reads as a space.
+        string(FIND "${after}" "${ticks}" end)
+        if(end EQUAL -1)
+            set(open "${rest} ")
+            break()
+        endif()
+        string(SUBSTRING "${after}" 0 ${end} span)
+        math(EXPR end "${end} + ${length}")
+        string(SUBSTRING "${after}" ${end} -1 rest)
+        agenda_docs_unescape(span "${span}")
+        string(STRIP "${span}" span)
+        get_property(spans GLOBAL PROPERTY agenda_docs_spans)
+        list(LENGTH spans id)
+        set_property(GLOBAL APPEND PROPERTY agenda_docs_spans ${id})
+        set_property(GLOBAL PROPERTY agenda_docs_span_${id}_where "${doc}:${at}")
+        set_property(GLOBAL PROPERTY agenda_docs_span_${id}_text "${span}")
+        set(at ${number})
+    endwhile()
+    set(${open_var} "${open}" PARENT_SCOPE)
+    set(${at_var} ${at} PARENT_SCOPE)
+endfunction()
+
 # agenda_docs_read(ROOT DOCS...): every block of DOCS, in their order, as a record.
 function(agenda_docs_read root)
     set(next 0)
@@ -118,6 +162,8 @@ function(agenda_docs_read root)
         set(pending_folded OFF)
         set(prose "")
         set(details 0)
+        set(span_open "")
+        set(span_at 0)
         foreach(line IN LISTS lines)
             math(EXPR number "${number} + 1")
             if(NOT fence STREQUAL "")
@@ -161,6 +207,7 @@ function(agenda_docs_read root)
                 set(folded OFF)
             endif()
             if(opens)
+                set(span_open "")
                 string(LENGTH "${CMAKE_MATCH_1}" indent)
                 string(SUBSTRING "${CMAKE_MATCH_2}" 0 1 fence_char)
                 string(LENGTH "${CMAKE_MATCH_2}" fence_length)
@@ -187,6 +234,12 @@ function(agenda_docs_read root)
                     math(EXPR details "${details} + ${opened} - ${closed}")
                 endif()
                 string(APPEND prose "${line}\n")
+                # A paragraph ends at a blank line, and a span with it.
+                if(line MATCHES "^ *$")
+                    set(span_open "")
+                else()
+                    agenda_docs_read_spans("${doc}" ${number} "${line}" span_open span_at)
+                endif()
             endif()
         endforeach()
         if(NOT pending STREQUAL "")

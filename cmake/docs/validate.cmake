@@ -7,9 +7,9 @@
 # debuggers' checks read, and each block's problem; nothing in its caller's scope.
 
 # Names that the docs' checks take for themselves, never a program's: the program itself, the
-# debuggers' and the tree's blocks, the tests Docs.commands and Docs.breakpoints, and the files and
-# targets of the experiments' build (experiment, experiment_headers).
-set(agenda_docs_reserved_names agenda gdb lldb tree commands breakpoints experiment headers)
+# debuggers' and the tree's blocks, the tests Docs.commands, Docs.breakpoints and Docs.words, and
+# the files and targets of the experiments' build (experiment, experiment_headers).
+set(agenda_docs_reserved_names agenda gdb lldb tree commands breakpoints words experiment headers)
 
 # agenda_docs_problem(ID TEXT): block ID is marked wrongly, as TEXT says; the first problem found
 # stays.
@@ -71,13 +71,17 @@ function(agenda_docs_validate)
                 endif()
             endforeach()
         elseif(kind STREQUAL "compiler-says")
+            agenda_docs_get(compiler ${id} compiler)
             agenda_docs_program(says ${names} says)
-            if(NOT says STREQUAL "")
-                agenda_docs_problem(${id} "a second block of what the compiler says of ${names}")
-            endif()
-            agenda_docs_program_set(${names} says ${id})
+            foreach(other IN LISTS says)
+                agenda_docs_get(other ${other} compiler)
+                if(other STREQUAL compiler)
+                    agenda_docs_problem(${id} "a second block of what ${compiler} says of ${names}")
+                endif()
+            endforeach()
+            set_property(GLOBAL APPEND PROPERTY agenda_docs_program_${names}_says ${id})
             if(NOT folded)
-                agenda_docs_problem(${id} "what the compiler says of ${names}, not inside "
+                agenda_docs_problem(${id} "what ${compiler} says of ${names}, not inside "
                                           "<details>")
             endif()
         elseif(kind STREQUAL "command")
@@ -106,9 +110,32 @@ function(agenda_docs_validate)
             if(NOT output STREQUAL "")
                 agenda_docs_problem(${output} "the output of ${name}, which must not compile")
             endif()
-            if(says STREQUAL "")
+            # g++'s words, and clang's: one block for both standard libraries, or one for each.
+            set(compilers "")
+            foreach(block IN LISTS says)
+                agenda_docs_get(compiler ${block} compiler)
+                list(APPEND compilers "${compiler}")
+            endforeach()
+            set(libraries "clang on libstdc++" "clang on libc++")
+            set(each_library ON)
+            foreach(library IN LISTS libraries)
+                if(NOT library IN_LIST compilers)
+                    set(each_library OFF)
+                endif()
+            endforeach()
+            if(NOT "g++" IN_LIST compilers)
                 agenda_docs_problem(${first} "a compile error of ${name}, with no block of what "
-                                             "the compiler says")
+                                             "g++ says (<!-- compiler says: ${name}, g++ -->)")
+            elseif("clang" IN_LIST compilers AND ("clang on libstdc++" IN_LIST compilers
+                                                  OR "clang on libc++" IN_LIST compilers))
+                agenda_docs_problem(${first} "a compile error of ${name}, with a block of what "
+                                             "clang says on both libraries and one for one")
+            elseif(NOT "clang" IN_LIST compilers AND NOT each_library)
+                agenda_docs_problem(${first} "a compile error of ${name}, with no block of what "
+                                             "clang says on each standard library: one, "
+                                             "<!-- compiler says: ${name}, clang -->, or one "
+                                             "for each, \"clang on libstdc++\" and \"clang on "
+                                             "libc++\"")
             endif()
         elseif(output STREQUAL "")
             agenda_docs_problem(${first} "changes that make ${name}, whose output the docs never "

@@ -19,7 +19,8 @@
 #   agenda_experiments(OUT WHAT [NAME])  built (the programs of target experiment),
 #                               compile-errors, gone (the programs whose changes name a place that
 #                               src/agenda.cpp no longer holds), gone NAME (which place, and where
-#                               the docs name it), records (ON where compiles are recorded)
+#                               the docs name it), records (ON where compiles are recorded),
+#                               targets (every target above that was made)
 #
 # The experiments are demos, built quickly rather than fast: unoptimised with g++ and clang, in one
 # program, and with one precompiled header of what src/agenda.cpp includes.
@@ -31,7 +32,7 @@ set(agenda_experiments_dir "${CMAKE_CURRENT_LIST_DIR}")
 function(agenda_experiments var what)
     if(what STREQUAL "gone" AND ARGC GREATER 2)
         get_property(value GLOBAL PROPERTY agenda_experiments_gone_${ARGV2})
-    elseif(what MATCHES "^(built|compile-errors|gone|records)$")
+    elseif(what MATCHES "^(built|compile-errors|gone|records|targets)$")
         get_property(value GLOBAL PROPERTY agenda_experiments_${what})
     else()
         message(FATAL_ERROR "agenda_experiments: nothing named \"${what}\"")
@@ -197,6 +198,12 @@ function(agenda_add_experiments runtime_dir original)
     set_property(GLOBAL PROPERTY agenda_experiments_compile-errors "${compile_errors}")
     set_property(GLOBAL PROPERTY agenda_experiments_gone "${gone}")
     set_property(GLOBAL PROPERTY agenda_experiments_records ${records})
+    set(targets experiments experiments_all)
+    if(built)
+        list(APPEND targets experiment)
+    endif()
+    list(TRANSFORM compile_errors PREPEND experiment_ OUTPUT_VARIABLE objects)
+    set_property(GLOBAL PROPERTY agenda_experiments_targets ${targets} ${objects})
     # Changing the program or the docs, or adding a lesson, changes the experiments.
     agenda_docs_files(docs)
     list(TRANSFORM docs PREPEND "${PROJECT_SOURCE_DIR}/")

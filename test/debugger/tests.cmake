@@ -9,7 +9,7 @@
 # are found when the checks run, which skip themselves where one is missing.
 #
 # Reads: the docs' records and the debuggers' releases they show (cmake/docs/docs.cmake),
-# agenda_gnu_like, the targets agenda_model,
+# agenda_gnu_like, agenda_standard_library (test/lib/register.cmake), the targets agenda_model,
 # agenda_warnings and agenda_debuggable_build, the compiler and its flags, AGENDA_GDB, AGENDA_LLDB.
 # Gives: the tests Docs.breakpoints, Docs.gdb or Docs.lldb, Docs.tree, Debugger.walk, labelled
 # with the tool each needs; the target agenda_debuggable.
@@ -20,27 +20,6 @@ set(AGENDA_LLDB lldb CACHE STRING "The lldb that the debugger checks run: a name
 function(agenda_debugger_check name check)
     agenda_check(Docs.${name} check.cmake -DCHECK=${check} ${ARGN}
                  -DSOURCE=${PROJECT_SOURCE_DIR}/src/agenda.cpp)
-endfunction()
-
-# agenda_standard_library(VAR): VAR is the standard library the build is on, libstdc++, libc++ or
-# other, as the macros of its headers say. Asked of the preprocessor alone, with the build's own
-# flags (-stdlib=libc++ among them), which is quicker than a test compile and prints nothing.
-function(agenda_standard_library var)
-    set(probe "${CMAKE_CURRENT_BINARY_DIR}/standard_library.cpp")
-    file(WRITE "${probe}" "#include <cstddef>\n")
-    separate_arguments(flags NATIVE_COMMAND "${CMAKE_CXX_FLAGS}")
-    if(CMAKE_OSX_SYSROOT)
-        list(APPEND flags -isysroot "${CMAKE_OSX_SYSROOT}")
-    endif()
-    execute_process(COMMAND "${CMAKE_CXX_COMPILER}" ${flags} -E -dM "${probe}"
-                    OUTPUT_VARIABLE macros ERROR_QUIET)
-    if(macros MATCHES "#define _LIBCPP_VERSION ")
-        set(${var} libc++ PARENT_SCOPE)
-    elseif(macros MATCHES "#define __GLIBCXX__ ")
-        set(${var} libstdc++ PARENT_SCOPE)
-    else()
-        set(${var} other PARENT_SCOPE)
-    endif()
 endfunction()
 
 # Every commands block that names a line names the lookup's, whatever the build: the check reads

@@ -3,7 +3,7 @@
 #
 #   cmake -DTEST=<name> -DWHERE=<doc:line> -DSOURCE=<file> -DDOCS=<doc;...>
 #         -DOBJECT=<object> | -DBUILD_DIR=<folder> -DTARGET=<target> -DCONFIG=<config>
-#         [-DSAYS=<doc:line> -DGCC=<file> -DCLANG=<file>]
+#         [-DSAYS=<doc:line> -DWORDS=<file> -DWORDS_OF=<compiler>]
 #         -DCOMPILER=<id> -DVERSION=<version> -DGCC_VERSION=<major> -DCLANG_VERSION=<major>
 #         -P compile_check.cmake
 #
@@ -11,11 +11,15 @@
 # blocks it holds (their paths as its #line directives name them). The object file OBJECT has
 # beside it, as OBJECT.compile, the compile's status and output, kept by the compiler launcher
 # (cmake/experiments/launcher.cmake) in the test Build.experiments; without it, TARGET is built
-# here in BUILD_DIR, as a learner builds it. SAYS is the docs' block of what the compiler says:
-# GCC holds its lines, which g++ must print, each in a line of its own once the location is left
-# out; CLANG holds the text that one of clang's error lines must hold. They are the words of g++
-# GCC_VERSION and clang CLANG_VERSION: COMPILER (CMake's id) at another VERSION, or another
-# compiler, is not held to them, and the check is skipped, saying so.
+# here in BUILD_DIR, as a learner builds it. SAYS is the docs' block of what the compiler of this
+# build says, WORDS its lines, WORDS_OF whose words they are: g++, clang, or clang on one standard
+# library. Each line of WORDS is a whole line of the compiler's output, its place (FILE:LINE:COL: )
+# left out, in the compiler's order; and the compiler's headline is among them: its first error
+# that is no warning made an error, and where that error's place is not the program's (a line of
+# SOURCE or of the docs), the line that names the program's line as well: g++'s last
+# `required from here` before it, clang's first `requested here` note after it that names one.
+# They are the words of g++ GCC_VERSION and clang CLANG_VERSION: COMPILER (CMake's id) at another
+# VERSION, or another compiler, is not held to them, and the check is skipped, saying what it says.
 include(${CMAKE_CURRENT_LIST_DIR}/../lib/checks.cmake)
 
 require(TEST WHERE SOURCE DOCS COMPILER GCC_VERSION CLANG_VERSION)
@@ -58,74 +62,163 @@ if(NOT named MATCHES "(^|[\n \"/])(${places})[:(][0-9]+" OR NOT shown MATCHES "e
 endif()
 
 if(NOT DEFINED SAYS)
-    message("${SOURCE} does not compile, as the docs say; they show no words of the compiler")
+    skip("${SOURCE} does not compile, as the docs say; they show the words of g++, and of clang "
+         "on libstdc++ and libc++, not those of ${COMPILER} on this build's standard library")
     return()
 endif()
 
-# lines_of(TEXT VAR): VAR is the list of TEXT's lines, g++'s typographic quotes read as '.
+# lines_of(TEXT VAR): VAR is the list of TEXT's lines, each with its place, as it stands.
+# What a list would split on or nest in (";", "[", "]") stands for another character in it.
+string(ASCII 1 semicolon)
+string(ASCII 2 open)
+string(ASCII 3 close)
 function(lines_of text var)
-    string(REPLACE "‘" "'" text "${text}")
-    string(REPLACE "’" "'" text "${text}")
+    string(REPLACE ";" "${semicolon}" text "${text}")
+    string(REPLACE "[" "${open}" text "${text}")
+    string(REPLACE "]" "${close}" text "${text}")
     string(REGEX REPLACE "\n$" "" text "${text}")
-    string(REPLACE ";" "\\;" text "${text}")
     string(REPLACE "\n" ";" text "${text}")
     set(${var} "${text}" PARENT_SCOPE)
 endfunction()
+# words_of(LINE VAR): VAR is LINE as the docs show it: its place left out, and the spaces around
+# it; g++'s typographic quotes, in a UTF-8 locale, read as '.
+function(words_of line var)
+    string(REPLACE "‘" "'" line "${line}")
+    string(REPLACE "’" "'" line "${line}")
+    string(REGEX REPLACE "^[^ ]*[:(][0-9]+(:[0-9]+)?\\)?: " "" line "${line}")
+    string(STRIP "${line}" line)
+    set(${var} "${line}" PARENT_SCOPE)
+endfunction()
+# shown(LINE VAR): VAR is LINE as a message shows it.
+function(shown line var)
+    string(REPLACE "${semicolon}" ";" line "${line}")
+    string(REPLACE "${open}" "[" line "${line}")
+    string(REPLACE "${close}" "]" line "${line}")
+    set(${var} "${line}" PARENT_SCOPE)
+endfunction()
 
-# The compiler's lines with their places left out.
+# The compiler's lines, each as the docs show it, and whether its place is the program's.
 lines_of("${shown}" lines)
 set(said "")
-set(errors "")
+set(own "")
+set(places "(${places})[:(][0-9]+")
 foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^.*[:(][0-9]+(:[0-9]+)?\\)?: " "" line "${line}")
-    list(APPEND said "${line}")
-    if(line MATCHES "^(fatal )?error")
-        string(APPEND errors "\n    ${line}")
+    words_of("${line}" words)
+    list(APPEND said "${words}")
+    string(REPLACE "\\" "/" line "${line}")
+    if(line MATCHES "^\"?${places}")
+        list(APPEND own ON)
+    else()
+        list(APPEND own OFF)
     endif()
 endforeach()
-string(REGEX MATCH "^[0-9]+" major "${VERSION}")
+list(LENGTH said count)
 
-if(COMPILER STREQUAL "GNU")
-    set(compiler g++)
-    set(quoted "g++ ${GCC_VERSION}")
-    set(quoted_version ${GCC_VERSION})
-    file(READ "${GCC}" wanted)
-    lines_of("${wanted}" wanted)
-    set(missing "")
-    foreach(piece IN LISTS wanted)
-        set(found OFF)
-        foreach(line IN LISTS said)
-            string(FIND "${line}" "${piece}" at)
-            if(NOT at EQUAL -1)
-                set(found ON)
+# The headline: the first error, a warning made an error by -Werror aside, since a learner's build
+# has it as a warning; and where the error is not in the program, the line that names the
+# program's line.
+set(headline "")
+set(first -1)
+if(count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+        list(GET said ${i} line)
+        if(line MATCHES "^(fatal )?error: " AND NOT line MATCHES "${open}-Werror[=,]")
+            set(first ${i})
+            break()
+        endif()
+    endforeach()
+endif()
+if(first GREATER -1)
+    list(GET said ${first} error)
+    list(GET own ${first} in_program)
+    set(naming "")
+    if(NOT in_program AND COMPILER STREQUAL "GNU" AND first GREATER 0)
+        math(EXPR before "${first} - 1")
+        foreach(i RANGE ${before} 0 -1)
+            list(GET said ${i} line)
+            if(line MATCHES "^(fatal )?error: ")
+                break()
+            elseif(line STREQUAL "required from here")
+                set(naming "${line}")
                 break()
             endif()
         endforeach()
-        if(NOT found)
-            string(APPEND missing "\n    ${piece}")
-        endif()
-    endforeach()
-elseif(COMPILER STREQUAL "Clang")
-    set(compiler clang)
-    set(quoted "clang ${CLANG_VERSION}")
-    set(quoted_version ${CLANG_VERSION})
-    file(READ "${CLANG}" piece)
-    string(FIND "${errors}" "${piece}" at)
-    set(missing "")
-    if(at EQUAL -1)
-        set(missing "\n    ${piece}")
+    elseif(NOT in_program AND COMPILER STREQUAL "Clang" AND first LESS last)
+        math(EXPR after "${first} + 1")
+        foreach(i RANGE ${after} ${last})
+            list(GET said ${i} line)
+            list(GET own ${i} in_program)
+            if(line MATCHES "^(fatal )?error: ")
+                break()
+            elseif(in_program AND line MATCHES "^note: .* requested here$")
+                set(naming "${line}")
+                break()
+            endif()
+        endforeach()
     endif()
-else()
-    skip("${SOURCE} does not compile, as the docs say; they show the words of g++ and clang, "
-         "not those of ${COMPILER}")
-    return()
+    if(COMPILER STREQUAL "GNU" AND NOT naming STREQUAL "")
+        set(headline "${naming}" "${error}")
+    elseif(NOT naming STREQUAL "")
+        set(headline "${error}" "${naming}")
+    else()
+        set(headline "${error}")
+    endif()
 endif()
+set(headline_text "")
+foreach(line IN LISTS headline)
+    shown("${line}" line)
+    string(APPEND headline_text "\n    ${line}")
+endforeach()
 
-if(missing STREQUAL "")
-    message("${SOURCE} does not compile, and ${compiler} says what the docs say")
-elseif(major EQUAL quoted_version)
-    message(FATAL_ERROR "${SAYS}: the docs say ${quoted} says${missing}\nbut of the change at "
-                        "${WHERE} it says${errors}\nin full:\n${shown}")
+string(REGEX MATCH "^[0-9]+" major "${VERSION}")
+# What the block's words are: "g++ 12", "clang 14" or "clang 14 on libc++".
+if(COMPILER STREQUAL "GNU")
+    set(compiler g++)
+    set(quoted_version ${GCC_VERSION})
 else()
-    skip("the docs show ${quoted}'s words; ${compiler} ${major} says:${errors}")
+    set(compiler clang)
+    set(quoted_version ${CLANG_VERSION})
+endif()
+string(REPLACE "${compiler}" "${compiler} ${quoted_version}" quoted "${WORDS_OF}")
+
+# Each line of the docs' block, whole and in order, then the headline among them.
+file(READ "${WORDS}" wanted)
+lines_of("${wanted}" wanted)
+set(wrong "")
+set(from 0)
+foreach(piece IN LISTS wanted)
+    set(found -1)
+    if(from LESS count)
+        math(EXPR last "${count} - 1")
+        foreach(i RANGE ${from} ${last})
+            list(GET said ${i} line)
+            if(line STREQUAL piece)
+                set(found ${i})
+                break()
+            endif()
+        endforeach()
+    endif()
+    shown("${piece}" piece)
+    if(found EQUAL -1)
+        string(APPEND wrong "\n    ${piece}\n  which is no whole line of what it says, after the "
+               "lines above it")
+    else()
+        math(EXPR from "${found} + 1")
+    endif()
+endforeach()
+foreach(line IN LISTS headline)
+    if(NOT line IN_LIST wanted)
+        shown("${line}" line)
+        string(APPEND wrong "\n  and they leave out its headline's line\n    ${line}")
+    endif()
+endforeach()
+
+if(wrong STREQUAL "")
+    message("${SOURCE} does not compile, and ${WORDS_OF} says what the docs say")
+elseif(major EQUAL quoted_version)
+    message(FATAL_ERROR "${SAYS}: the docs say ${quoted} says${wrong}\nIts headline "
+                        "for the change at ${WHERE} is${headline_text}\nin full:\n${shown}")
+else()
+    skip("the docs show ${quoted}'s words; ${compiler} ${major} says:${headline_text}")
 endif()

@@ -1,13 +1,14 @@
 # What the docs show, each block checked as the comment before it says: the experiments'
-# transcripts (test/run/check.cmake), the compile errors (compile_check.cmake), the commands and
-# the blocks marked wrongly (check.cmake). What a check compares a run or a compile with is the
-# block itself.
+# transcripts (test/run/check.cmake), the compile errors (compile_check.cmake), the commands, the
+# prose's commands and the blocks marked wrongly (check.cmake). What a check compares a run or a
+# compile with is the block itself.
 #
 # Reads: the docs' records and the compilers whose words they quote (cmake/docs/docs.cmake), the
 # experiments' targets and lists (cmake/experiments/experiments.cmake),
 # CMAKE_CROSSCOMPILING_EMULATOR, the compiler's id and version, and what test/lib/register.cmake
 # gives.
-# Gives: the tests Docs.* of the docs' blocks, Build.experiments, which builds what they run, and
+# Gives: the tests Docs.* of the docs' blocks and of the prose's commands, Docs.words, which holds
+# the compile errors' check to its rules, Build.experiments, which builds what they run, and
 # Build.experiment_NAME, a learner's build of one compile error.
 
 agenda_docs_list(agenda_problems problems)
@@ -81,6 +82,13 @@ foreach(name IN LISTS agenda_built)
     set_tests_properties(Docs.${name} PROPERTIES FIXTURES_REQUIRED experiments)
 endforeach()
 
+# The standard library whose words of clang a compile error's check holds the build to.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND agenda_compile_errors)
+    agenda_standard_library(agenda_docs_library)
+else()
+    set(agenda_docs_library none)
+endif()
+
 # agenda_compile_error_check(TEST NAME HOW...): the test TEST, which holds the compile error NAME
 # to what the docs say of it, the compiler's words taken as HOW says (compile_check.cmake).
 function(agenda_compile_error_check test name)
@@ -92,17 +100,22 @@ function(agenda_compile_error_check test name)
         list(APPEND docs "${file}")
     endforeach()
     list(REMOVE_DUPLICATES docs)
+    # The words of the compiler of this build: g++'s, or clang's on the standard library it is on,
+    # where the docs show one block for each, and otherwise its one block for both.
     set(words "")
     agenda_docs_program(says ${name} says)
-    if(NOT says STREQUAL "")
-        agenda_docs_get(text ${says} text)
-        agenda_docs_get(clang ${says} clang)
-        agenda_docs_get(says_where ${says} where)
-        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/docs/${name}.gcc "${text}")
-        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/docs/${name}.clang "${clang}")
-        set(words -DSAYS=${says_where} -DGCC=${CMAKE_CURRENT_BINARY_DIR}/docs/${name}.gcc
-                  -DCLANG=${CMAKE_CURRENT_BINARY_DIR}/docs/${name}.clang)
-    endif()
+    foreach(block IN LISTS says)
+        agenda_docs_get(compiler ${block} compiler)
+        if((compiler STREQUAL "g++" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+           OR compiler STREQUAL "clang on ${agenda_docs_library}"
+           OR (compiler STREQUAL "clang" AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+            agenda_docs_get(text ${block} text)
+            agenda_docs_get(says_where ${block} where)
+            file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/docs/${name}.says "${text}")
+            set(words -DSAYS=${says_where} -DWORDS=${CMAKE_CURRENT_BINARY_DIR}/docs/${name}.says
+                      "-DWORDS_OF=${compiler}")
+        endif()
+    endforeach()
     agenda_check(
         ${test} compile_check.cmake -DWHERE=${where}
         -DSOURCE=${PROJECT_BINARY_DIR}/experiments/${name}.cpp "-DDOCS=${docs}" ${ARGN} ${words}
@@ -111,7 +124,8 @@ function(agenda_compile_error_check test name)
 endfunction()
 
 # Each compile error does not compile, the compiler naming a line of the changed file or of the
-# docs, and says what its compiler-says block shows, in the words of the compilers the docs quote.
+# docs, and says what the docs' block of this build's compiler shows, in the words of the compilers
+# the docs quote.
 foreach(name IN LISTS agenda_compile_errors)
     if(agenda_records)
         agenda_compile_error_check(Docs.${name} ${name}
@@ -136,6 +150,58 @@ if(agenda_records AND NOT agenda_compile_errors STREQUAL "")
         PROPERTIES RESOURCE_LOCK build-folder FIXTURES_REQUIRED experiments
                    DEPENDS Docs.${agenda_first_error})
 endif()
+
+# The compile errors' check itself, on made-up compiles of g++ and clang: it fails a block that
+# leaves out the headline, cuts a line short or puts the lines out of order.
+agenda_check(Docs.words words_check.cmake
+             -DCHECK_SCRIPT=${CMAKE_CURRENT_LIST_DIR}/compile_check.cmake)
+
+# Every command of the prose, inline code that names an experiment (`build/experiment NAME`) or a
+# target (`--target NAME`), names one there is. Each kind is the regular expression that finds its
+# name and the names there are, from the records of the docs and of their experiments; a new kind
+# is one more of each. A name written in capitals, NAME, stands for any.
+set(agenda_prose_kinds experiment target)
+set(agenda_prose_experiment "build[/\\]experiment +([A-Za-z0-9_-]+)")
+set(agenda_prose_target "--target +([A-Za-z0-9_-]+)")
+agenda_docs_list(agenda_programs programs)
+set(agenda_prose_experiment_names "")
+foreach(name IN LISTS agenda_programs)
+    agenda_docs_program(fails ${name} fails)
+    if(NOT fails)
+        list(APPEND agenda_prose_experiment_names ${name})
+    endif()
+endforeach()
+agenda_experiments(agenda_prose_target_names targets)
+
+agenda_docs_spans(agenda_spans)
+set(agenda_prose_places "")
+foreach(id IN LISTS agenda_spans)
+    agenda_docs_span(text ${id} text)
+    foreach(kind IN LISTS agenda_prose_kinds)
+        string(REGEX MATCHALL "${agenda_prose_${kind}}" commands "${text}")
+        foreach(command IN LISTS commands)
+            string(REGEX REPLACE "^${agenda_prose_${kind}}$" "\\1" name "${command}")
+            if(name MATCHES "[A-Z]" OR name IN_LIST agenda_prose_${kind}_names)
+                continue()
+            endif()
+            agenda_docs_span(where ${id} where)
+            string(MAKE_C_IDENTIFIER "${where}" place)
+            if(NOT where IN_LIST agenda_prose_places)
+                list(APPEND agenda_prose_places "${where}")
+                set(agenda_prose_${place} "")
+            endif()
+            string(APPEND agenda_prose_${place}
+                   "`${text}` names the ${kind} ${name}, and there is no ${kind} of that name. ")
+        endforeach()
+    endforeach()
+endforeach()
+foreach(where IN LISTS agenda_prose_places)
+    string(MAKE_C_IDENTIFIER "${where}" place)
+    string(STRIP "${agenda_prose_${place}}" problem)
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/docs/prose-${place}.txt "${problem}")
+    agenda_check(Docs.${where} check.cmake -DCHECK=problem -DWHERE=${where}
+                 -DPROBLEM=${CMAKE_CURRENT_BINARY_DIR}/docs/prose-${place}.txt)
+endforeach()
 
 # Every command the docs show is one that a stage of CI declares it runs (--docs "NAME;..."), and
 # every command a stage declares is one the docs show. The ids are tested as text: a list of the

@@ -1,13 +1,15 @@
 # What the registration of every folder of test/ shares: the facts of the system the programs are
 # built for, the expected files, and one way to register a check script.
 #
-# Reads: WIN32, CMAKE_CROSSCOMPILING_EMULATOR, MSVC and CMAKE_CXX_SIMULATE_ID.
+# Reads: WIN32, CMAKE_CROSSCOMPILING_EMULATOR, MSVC and CMAKE_CXX_SIMULATE_ID; the compiler and
+# its flags.
 # Gives:
 #   agenda_line_end          LF, or CRLF where the programs' text streams end lines with CR LF
 #   agenda_aborted           what execute_process gives for a process ended by abort()
 #   agenda_full_device       a device that refuses every write, or none
 #   agenda_terminate_names   ON where the C++ runtime names an uncaught exception
 #   agenda_expected(FILE TEXT), agenda_check(NAME SCRIPT ARGS...)
+#   agenda_standard_library(VAR)  the standard library the build is on
 include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
 
 if(WIN32)
@@ -58,4 +60,25 @@ function(agenda_check name script)
     add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DTEST=${name} ${settings}
                                   -P ${CMAKE_CURRENT_LIST_DIR}/${script})
     set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "${agenda_skip_token}")
+endfunction()
+
+# agenda_standard_library(VAR): VAR is the standard library the build is on, libstdc++, libc++ or
+# other, as the macros of its headers say. Asked of the preprocessor alone, with the build's own
+# flags (-stdlib=libc++ among them), which is quicker than a test compile and prints nothing.
+function(agenda_standard_library var)
+    set(probe "${CMAKE_CURRENT_BINARY_DIR}/standard_library.cpp")
+    file(WRITE "${probe}" "#include <cstddef>\n")
+    separate_arguments(flags NATIVE_COMMAND "${CMAKE_CXX_FLAGS}")
+    if(CMAKE_OSX_SYSROOT)
+        list(APPEND flags -isysroot "${CMAKE_OSX_SYSROOT}")
+    endif()
+    execute_process(COMMAND "${CMAKE_CXX_COMPILER}" ${flags} -E -dM "${probe}"
+                    OUTPUT_VARIABLE macros ERROR_QUIET)
+    if(macros MATCHES "#define _LIBCPP_VERSION ")
+        set(${var} libc++ PARENT_SCOPE)
+    elseif(macros MATCHES "#define __GLIBCXX__ ")
+        set(${var} libstdc++ PARENT_SCOPE)
+    else()
+        set(${var} other PARENT_SCOPE)
+    endif()
 endfunction()
