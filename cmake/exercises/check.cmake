@@ -13,9 +13,9 @@
 # shows, with its lines, what the attempt wrote against what the exercise expects, and fails.
 # Reading a program's text drops the CR of a CR LF, so the check holds on Windows too.
 #
-# Reads: those files, and the program's output. Gives: the verdict on standard output; exit 1 when
-# the attempt is not right yet. Marks SOURCE changed, so that the next build compiles the attempt
-# again and calls this check again.
+# Reads: those files, and the program's output. Gives: the verdict; SOURCE.out and SOURCE.err, what
+# the program wrote; exit 1 when the attempt is not right yet. Marks SOURCE changed, so that the
+# next build compiles the attempt again and calls this check again.
 cmake_minimum_required(VERSION 3.20)
 
 foreach(setting NAME DOC PROGRAM ATTEMPT ORIGINAL SOURCE EXPECTED NEXT)
@@ -69,10 +69,11 @@ function(agenda_exercise_line var line)
     set(${var} "${line}" PARENT_SCOPE)
 endfunction()
 
-set(out "${PROGRAM}.out")
-set(err "${PROGRAM}.err")
-execute_process(COMMAND ${LAUNCHER} "${PROGRAM}" ${ARGUMENTS} RESULT_VARIABLE result OUTPUT_FILE "${out}"
-                ERROR_FILE "${err}")
+# Kept beside SOURCE, which is the exercise's own: one program may run several exercises' solutions.
+set(out "${SOURCE}.out")
+set(err "${SOURCE}.err")
+execute_process(COMMAND ${LAUNCHER} "${PROGRAM}" ${ARGUMENTS} RESULT_VARIABLE result
+                OUTPUT_FILE "${out}" ERROR_FILE "${err}")
 file(READ "${out}" written)
 file(READ "${EXPECTED}" expected)
 file(READ "${NEXT}" next)
