@@ -20,11 +20,11 @@
 #       fence     its info string; "none" for a comment with no block after it
 #       folded    ON where it lies inside <details> ... </details>
 #       marker    the comment before it, as it stands
-#       kind      what its comment says it is: output, change, compile-error, compiler-says,
-#                 command, gdb-commands, lldb-commands, tree, not-run; "" for a block with no
-#                 comment, "unknown" for one no check reads
-#       names     the programs it names (output: one; change, compile-error: one or more;
-#                 compiler-says: one)
+#       kind      what its comment says it is: output, exercise, change, compile-error,
+#                 compiler-says, command, gdb-commands, lldb-commands, tree, not-run; "" for a
+#                 block with no comment, "unknown" for one no check reads
+#       names     the programs it names (output, exercise: one; change, compile-error: one or
+#                 more; compiler-says: one)
 #       how       where a change goes: after, before, in-place-of, becomes
 #       place, end  the texts between backticks: the line it goes at, and for
 #                 "in place of `TEXT` to `END`", the last line it replaces
@@ -34,12 +34,15 @@
 #       command   a command block's NAME
 #       problem   how it is marked wrongly, "" if it is not
 #   agenda_docs_list(OUT WHAT)            programs (those that changes make, in the order the docs
-#                                         first name them), commands (the command blocks), problems
-#                                         (the blocks marked wrongly)
+#                                         first name them), exercises (the programs of exercises,
+#                                         in the order of their blocks), commands (the command
+#                                         blocks), problems (the blocks marked wrongly)
 #   agenda_docs_program(OUT NAME FIELD)   of program NAME (agenda, gdb and lldb among them): changes
 #                                         (its blocks, in order), fails (ON for a compile error),
-#                                         output (the block it writes), says (its compiler-says
-#                                         blocks, in the docs' order); "" where it has none
+#                                         output (the block it writes; an exercise's solution, the
+#                                         exercise's block), exercise (ON for an exercise's
+#                                         solution), says (its compiler-says blocks, in the docs'
+#                                         order); "" where it has none
 #   agenda_docs_only(OUT KIND)            the one block of KIND gdb-commands, lldb-commands or tree,
 #                                         "" if there is none
 #   agenda_docs_command(OUT NAME)         the block of the command NAME, "" if there is none
@@ -66,7 +69,7 @@ set(agenda_docs_lldb_version 14)
 set(agenda_docs_marker_fields kind names how place end old new compiler command)
 set(agenda_docs_block_fields where file first text prose fence folded marker problem
                              ${agenda_docs_marker_fields})
-set(agenda_docs_program_fields changes fails output says)
+set(agenda_docs_program_fields changes fails output exercise says)
 
 include(${CMAKE_CURRENT_LIST_DIR}/read.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/validate.cmake)
@@ -119,7 +122,7 @@ function(agenda_docs_get var id field)
 endfunction()
 
 function(agenda_docs_list var what)
-    if(NOT what MATCHES "^(programs|commands|problems)$")
+    if(NOT what MATCHES "^(programs|exercises|commands|problems)$")
         message(FATAL_ERROR "agenda_docs_list: no list \"${what}\"")
     endif()
     get_property(value GLOBAL PROPERTY agenda_docs_${what})

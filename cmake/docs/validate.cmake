@@ -2,8 +2,9 @@
 # cmake/docs/read.cmake found by what checks them, and finds those marked wrongly.
 #
 # Reads: the block records, through agenda_docs_get().
-# Gives: the lists (programs, commands, problems), each program's record (its changes, whether it
-# fails to compile, its output and its compiler's words), the one block of each kind that the
+# Gives: the lists (programs, exercises, commands, problems), each program's record (its changes,
+# whether it fails to compile, its output, whether it is an exercise's solution, and its compiler's
+# words), the one block of each kind that the
 # debuggers' checks read, and each block's problem; nothing in its caller's scope.
 
 # Names that the docs' checks take for themselves, never a program's: the program itself, the
@@ -24,6 +25,7 @@ endfunction()
 function(agenda_docs_validate)
     agenda_docs_blocks(blocks)
     set(programs "")
+    set(exercises "")
     set(commands "")
     set(command_names "")
     foreach(id IN LISTS blocks)
@@ -53,6 +55,16 @@ function(agenda_docs_validate)
             if(NOT folded AND NOT names STREQUAL "agenda")
                 agenda_docs_problem(${id} "an output, of ${names}, that is not inside <details>")
             endif()
+        elseif(kind STREQUAL "exercise")
+            # What the exercise asks the learner's attempt to write is what its solution, the
+            # program its changes make, must write: the output of that program.
+            agenda_docs_program(output ${names} output)
+            if(NOT output STREQUAL "")
+                agenda_docs_problem(${id} "a second output of ${names}")
+            endif()
+            agenda_docs_program_set(${names} output ${id})
+            agenda_docs_program_set(${names} exercise ON)
+            list(APPEND exercises ${names})
         elseif(kind MATCHES "^(change|compile-error)$")
             agenda_docs_get(how ${id} how)
             if(how STREQUAL "becomes" AND NOT fence STREQUAL "none")
@@ -106,6 +118,17 @@ function(agenda_docs_validate)
         agenda_docs_program(output ${name} output)
         agenda_docs_program(says ${name} says)
         list(GET changes 0 first)
+        agenda_docs_program(exercise ${name} exercise)
+        if(exercise)
+            # The solution is the answer: shown only to a learner who unfolds it.
+            foreach(id IN LISTS changes)
+                agenda_docs_get(folded ${id} folded)
+                if(NOT folded)
+                    agenda_docs_problem(${id} "a solution of the exercise ${name} that is not "
+                                              "inside <details>")
+                endif()
+            endforeach()
+        endif()
         if(fails)
             if(NOT output STREQUAL "")
                 agenda_docs_problem(${output} "the output of ${name}, which must not compile")
@@ -148,6 +171,9 @@ function(agenda_docs_validate)
         if(kind STREQUAL "output" AND NOT names MATCHES "^(agenda|gdb|lldb)$"
            AND NOT names IN_LIST programs)
             agenda_docs_problem(${id} "the output of ${names}, which no change makes")
+        elseif(kind STREQUAL "exercise" AND NOT names IN_LIST programs)
+            agenda_docs_problem(${id} "the exercise ${names}, with no solution: no change makes "
+                                      "${names}")
         elseif(kind STREQUAL "compiler-says")
             agenda_docs_program(fails ${names} fails)
             if(NOT fails)
@@ -176,6 +202,7 @@ function(agenda_docs_validate)
         endif()
     endforeach()
     set_property(GLOBAL PROPERTY agenda_docs_programs "${programs}")
+    set_property(GLOBAL PROPERTY agenda_docs_exercises "${exercises}")
     set_property(GLOBAL PROPERTY agenda_docs_commands "${commands}")
     set_property(GLOBAL PROPERTY agenda_docs_problems "${problems}")
 endfunction()

@@ -4,7 +4,7 @@
 # compile with is the block itself.
 #
 # Reads: the docs' records and the compilers whose words they quote (cmake/docs/docs.cmake), the
-# experiments' targets and lists (cmake/experiments/experiments.cmake),
+# experiments' targets and lists (cmake/experiments/experiments.cmake), the exercises' names,
 # CMAKE_CROSSCOMPILING_EMULATOR, the compiler's id and version, and what test/lib/register.cmake
 # gives.
 # Gives: the tests Docs.* of the docs' blocks and of the prose's commands, Docs.words, which holds
@@ -172,6 +172,10 @@ foreach(name IN LISTS agenda_programs)
     endif()
 endforeach()
 agenda_experiments(agenda_prose_target_names targets)
+# The learners' exercises' targets, exercise_NAME (cmake/exercises/exercises.cmake).
+agenda_docs_list(agenda_exercises exercises)
+list(TRANSFORM agenda_exercises PREPEND exercise_)
+list(APPEND agenda_prose_target_names ${agenda_exercises})
 
 agenda_docs_spans(agenda_spans)
 set(agenda_prose_places "")
