@@ -89,7 +89,9 @@ if(CHECK STREQUAL "judged")
     require(WHERE CHECKER UNSOLVED SOLVED EXPECTED NEXT NEXT_NAMED TRANSCRIPT)
     set(scratch "${CMAKE_CURRENT_BINARY_DIR}/${kept}.source")
     file(WRITE "${scratch}" "")
-    set(settings -DNAME=${NAME} -DDOC=${WHERE} "-DLAUNCHER=${LAUNCHER}"
+    # A launcher with options of its own, such as env with Wine's settings, stays one argument.
+    string(REPLACE ";" "\\;" launcher "${LAUNCHER}")
+    set(settings -DNAME=${NAME} -DDOC=${WHERE} "-DLAUNCHER=${launcher}"
                  -DORIGINAL=${CMAKE_CURRENT_LIST_FILE} -DSOURCE=${scratch}
                  -DEXPECTED=${EXPECTED} -DNEXT=${NEXT})
     # The attempt named is only shown, never read: the program is what is judged.
