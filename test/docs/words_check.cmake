@@ -42,6 +42,16 @@ docs/x.md:63:12: note: in instantiation of function template specialization 'std
 /usr/include/c++/12/bits/stl_tree.h:762:2: error: static_assert failed "comparison object must be invocable"
 ]=])
 
+# g++ on the same error, the program built in a folder whose path holds a space and "(1)", as a
+# second download's folder does: its place is left out whole.
+set(gnu_spaced_library [=[
+In file included from /usr/include/c++/12/map:60,
+/usr/include/c++/12/bits/stl_function.h: In instantiation of ‘bool std::less<G>::operator()’:
+/usr/include/c++/12/bits/stl_tree.h:2148:32:   required from ‘void std::_Rb_tree<G>::f()’
+/home/a/C# progetti (1)/agènda à/docs/x.md:63:18:   required from here
+/usr/include/c++/12/bits/stl_function.h:408:20: error: no match for ‘operator<’ (operand types are ‘const G’ and ‘const G’)
+]=])
+
 # The docs' blocks the cases hold them to.
 set(gnu_headline [=[
 required from here
@@ -81,6 +91,7 @@ error: invalid operands to binary expression ('const G' and 'const G')
 # names of the variables above), and "pass", "skip" or the piece of text the failure must say.
 set(cases
     "GNU 12.2.0 gnu_library gnu_headline pass"
+    "GNU 12.2.0 gnu_spaced_library gnu_headline pass"
     "GNU 12.2.0 gnu_library gnu_no_place_line leave out its headline's line"
     "GNU 12.2.0 gnu_library gnu_cut_short which is no whole line"
     "GNU 12.2.0 gnu_library gnu_out_of_order which is no whole line"
@@ -91,6 +102,8 @@ set(cases
     "Clang 14.0.6 clang_library clang_headline pass"
     "Clang 14.0.6 clang_library clang_no_note leave out its headline's line")
 
+# The docs' places, as the build names them: relative, and in a folder whose path holds a space.
+set(docs "docs/x.md\\;/home/a/C# progetti (1)/agènda à/docs/x.md")
 foreach(case IN LISTS cases)
     string(REGEX MATCH "^([A-Za-z]+) ([0-9.]+) ([a-z_]+) ([a-z_]+) (.+)$" fields "${case}")
     set(compiler "${CMAKE_MATCH_1}")
@@ -107,7 +120,7 @@ foreach(case IN LISTS cases)
     endif()
     execute_process(
         COMMAND "${CMAKE_COMMAND}" -DTEST=${TEST}.${name} -DWHERE=docs/x.md:60 -DSOURCE=${source}
-                -DDOCS=docs/x.md -DOBJECT=${folder}/${name}.o -DSAYS=docs/x.md:70
+                "-DDOCS=${docs}" -DOBJECT=${folder}/${name}.o -DSAYS=docs/x.md:70
                 -DWORDS=${folder}/${name}.says -DWORDS_OF=${words_of} -DCOMPILER=${compiler}
                 -DVERSION=${version} -DGCC_VERSION=12 -DCLANG_VERSION=14 -P "${CHECK_SCRIPT}"
         WORKING_DIRECTORY "${folder}" RESULT_VARIABLE result OUTPUT_VARIABLE said
