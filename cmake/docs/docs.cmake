@@ -15,7 +15,9 @@
 #                 alone, such as a `becomes` change)
 #       file      the doc's path relative to the project, docs/NN-name.md for a lesson
 #       first     the doc's line where the block's text starts
-#       text      its lines, less the indentation of its opening fence
+#       text      its lines, less the indentation of its opening fence; for an output or an
+#                 exercise "against the run", the whole of what it stands for (validate.cmake)
+#       shown     its lines as the doc shows them, the same as text but for those
 #       prose     the doc's text since the block before it
 #       fence     its info string; "none" for a comment with no block after it
 #       folded    ON where it lies inside <details> ... </details>
@@ -32,6 +34,8 @@
 #       compiler  a compiler-says block's compiler: g++, clang (on libstdc++ and libc++ alike),
 #                 "clang on libstdc++" or "clang on libc++"
 #       command   a command block's NAME
+#       against   ON for an output or an exercise whose block shows only how it differs from the
+#                 program's own output, "against the run"
 #       problem   how it is marked wrongly, "" if it is not
 #   agenda_docs_list(OUT WHAT)            programs (those that changes make, in the order the docs
 #                                         first name them), exercises (the programs of exercises,
@@ -66,8 +70,8 @@ set(agenda_docs_gdb_version 13)
 set(agenda_docs_lldb_version 14)
 
 # The fields of a block that its comment gives, and all of them.
-set(agenda_docs_marker_fields kind names how place end old new compiler command)
-set(agenda_docs_block_fields where file first text prose fence folded marker problem
+set(agenda_docs_marker_fields kind names how place end old new compiler command against)
+set(agenda_docs_block_fields where file first text shown prose fence folded marker problem
                              ${agenda_docs_marker_fields})
 set(agenda_docs_program_fields changes fails output exercise says)
 
