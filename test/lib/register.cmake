@@ -59,7 +59,7 @@ function(agenda_check name script)
     endif()
     add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DTEST=${name} ${settings}
                                   -P ${CMAKE_CURRENT_LIST_DIR}/${script})
-    set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "${agenda_skip_token}")
+    set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "${agenda_skip_pattern}")
 endfunction()
 
 # agenda_standard_library(VAR): VAR is the standard library the build is on, libstdc++, libc++ or
