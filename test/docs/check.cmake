@@ -22,6 +22,8 @@ elseif(CHECK STREQUAL "commands")
     # are a list, lest each be cut at them.
     string(ASCII 1 semicolon)
     string(REPLACE ";" "${semicolon}" ci "${ci}")
+    # A comment's line declares nothing, whatever it quotes.
+    string(REGEX REPLACE "(^|\n)[ \t]*#[^\n]*" "\\1" ci "${ci}")
     string(REGEX MATCHALL "--docs +\"[^\"]*\"" options "${ci}")
     set(declared "")
     foreach(option IN LISTS options)
