@@ -13,84 +13,88 @@
 # agenda_warnings and agenda_debuggable_build, the compiler and its flags, AGENDA_GDB, AGENDA_LLDB.
 # Gives: the tests Docs.breakpoints, Docs.gdb or Docs.lldb, Docs.tree, Debugger.walk, labelled
 # with the tool each needs; the target agenda_debuggable.
-set(AGENDA_GDB gdb CACHE STRING "The gdb that the debugger checks run: a name, or a path")
-set(AGENDA_LLDB lldb CACHE STRING "The lldb that the debugger checks run: a name, or a path")
+# Registered from a function, so that no loop's variable is left in test/'s scope.
+function(agenda_register_debugger_tests)
+    set(AGENDA_GDB gdb CACHE STRING "The gdb that the debugger checks run: a name, or a path")
+    set(AGENDA_LLDB lldb CACHE STRING "The lldb that the debugger checks run: a name, or a path")
 
-# agenda_debugger_check(NAME CHECK ARGS...): the test Docs.NAME, one run of check.cmake.
-function(agenda_debugger_check name check)
-    agenda_check(Docs.${name} check.cmake -DCHECK=${check} ${ARGN}
-                 -DSOURCE=${PROJECT_SOURCE_DIR}/src/agenda.cpp)
-endfunction()
+    # agenda_debugger_check(NAME CHECK ARGS...): the test Docs.NAME, one run of check.cmake.
+    function(agenda_debugger_check name check)
+        agenda_check(Docs.${name} check.cmake -DCHECK=${check} ${ARGN}
+                     -DSOURCE=${PROJECT_SOURCE_DIR}/src/agenda.cpp)
+    endfunction()
 
-# Every commands block that names a line names the lookup's, whatever the build: the check reads
-# only the docs and the source.
-set(agenda_breakpoints "")
-set(agenda_where "")
-foreach(agenda_tool gdb lldb)
-    agenda_docs_only(agenda_id ${agenda_tool}-commands)
-    if(NOT agenda_id STREQUAL "")
-        agenda_docs_get(agenda_text ${agenda_id} text)
-        agenda_docs_get(agenda_commands_where ${agenda_id} where)
-        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/docs/${agenda_tool}-commands.txt "${agenda_text}")
-        list(APPEND agenda_breakpoints
-             -DCOMMANDS_${agenda_tool}=${CMAKE_CURRENT_BINARY_DIR}/docs/${agenda_tool}-commands.txt
-             -DWHERE_${agenda_tool}=${agenda_commands_where})
-        if(agenda_where STREQUAL "")
-            set(agenda_where ${agenda_commands_where})
+    # Every commands block that names a line names the lookup's, whatever the build: the check reads
+    # only the docs and the source.
+    set(agenda_breakpoints "")
+    set(agenda_where "")
+    foreach(agenda_tool gdb lldb)
+        agenda_docs_only(agenda_id ${agenda_tool}-commands)
+        if(NOT agenda_id STREQUAL "")
+            agenda_docs_get(agenda_text ${agenda_id} text)
+            agenda_docs_get(agenda_commands_where ${agenda_id} where)
+            set(agenda_file ${CMAKE_CURRENT_BINARY_DIR}/docs/${agenda_tool}-commands.txt)
+            file(WRITE ${agenda_file} "${agenda_text}")
+            list(APPEND agenda_breakpoints -DCOMMANDS_${agenda_tool}=${agenda_file}
+                 -DWHERE_${agenda_tool}=${agenda_commands_where})
+            if(agenda_where STREQUAL "")
+                set(agenda_where ${agenda_commands_where})
+            endif()
+        endif()
+    endforeach()
+    if(agenda_breakpoints)
+        agenda_debugger_check(breakpoints breakpoints -DWHERE=${agenda_where} ${agenda_breakpoints})
+    endif()
+
+    set(agenda_debugger "")
+    if(NOT CMAKE_CROSSCOMPILING AND agenda_gnu_like)
+        agenda_standard_library(agenda_library)
+        if(agenda_library STREQUAL "libstdc++")
+            set(agenda_debugger gdb)
+        elseif(agenda_library STREQUAL "libc++")
+            set(agenda_debugger lldb)
         endif()
     endif()
-endforeach()
-if(agenda_breakpoints)
-    agenda_debugger_check(breakpoints breakpoints -DWHERE=${agenda_where} ${agenda_breakpoints})
-endif()
 
-set(agenda_debugger "")
-if(NOT CMAKE_CROSSCOMPILING AND agenda_gnu_like)
-    agenda_standard_library(agenda_library)
-    if(agenda_library STREQUAL "libstdc++")
-        set(agenda_debugger gdb)
-    elseif(agenda_library STREQUAL "libc++")
-        set(agenda_debugger lldb)
+    if(agenda_debugger)
+        add_executable(agenda_debuggable ${PROJECT_SOURCE_DIR}/src/agenda.cpp)
+        target_link_libraries(agenda_debuggable PRIVATE agenda_model agenda_warnings
+                                                        agenda_debuggable_build)
+        string(TOUPPER "${agenda_debugger}" agenda_upper)
+        set(agenda_debugging -DDEBUGGER=${agenda_debugger}
+                             "-DDEBUGGER_PROGRAM=${AGENDA_${agenda_upper}}"
+                             -DPROGRAM=$<TARGET_FILE:agenda_debuggable>)
+
+        agenda_docs_program(agenda_view ${agenda_debugger} output)
+        agenda_docs_only(agenda_commands ${agenda_debugger}-commands)
+        if(NOT agenda_view STREQUAL "" AND NOT agenda_commands STREQUAL "")
+            agenda_docs_get(agenda_text ${agenda_view} text)
+            agenda_docs_get(agenda_view_where ${agenda_view} where)
+            agenda_docs_get(agenda_commands_where ${agenda_commands} where)
+            file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/docs/${agenda_debugger}.txt "${agenda_text}")
+            agenda_debugger_check(
+                ${agenda_debugger} view ${agenda_debugging} -DWHERE=${agenda_view_where}
+                -DCOMMANDS_WHERE=${agenda_commands_where}
+                -DCOMMANDS=${CMAKE_CURRENT_BINARY_DIR}/docs/${agenda_debugger}-commands.txt
+                -DEXPECTED=${CMAKE_CURRENT_BINARY_DIR}/docs/${agenda_debugger}.txt
+                -DDOCS_RELEASE=${agenda_docs_${agenda_debugger}_version})
+            set_tests_properties(Docs.${agenda_debugger} PROPERTIES LABELS ${agenda_debugger})
+        endif()
+        agenda_docs_only(agenda_tree tree)
+        if(NOT agenda_tree STREQUAL "")
+            agenda_docs_get(agenda_text ${agenda_tree} text)
+            agenda_docs_get(agenda_tree_where ${agenda_tree} where)
+            file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/docs/tree.txt "${agenda_text}")
+            agenda_debugger_check(tree tree ${agenda_debugging} -DWHERE=${agenda_tree_where}
+                                  -DTREE=${CMAKE_CURRENT_BINARY_DIR}/docs/tree.txt
+                                  -DWALKER=${CMAKE_CURRENT_LIST_DIR}/tree_${agenda_debugger}.py)
+            set_tests_properties(Docs.tree PROPERTIES LABELS ${agenda_debugger})
+        endif()
     endif()
-endif()
 
-if(agenda_debugger)
-    add_executable(agenda_debuggable ${PROJECT_SOURCE_DIR}/src/agenda.cpp)
-    target_link_libraries(agenda_debuggable PRIVATE agenda_model agenda_warnings
-                                                    agenda_debuggable_build)
-    string(TOUPPER "${agenda_debugger}" agenda_upper)
-    set(agenda_debugging -DDEBUGGER=${agenda_debugger}
-                         "-DDEBUGGER_PROGRAM=${AGENDA_${agenda_upper}}"
-                         -DPROGRAM=$<TARGET_FILE:agenda_debuggable>)
-
-    agenda_docs_program(agenda_view ${agenda_debugger} output)
-    agenda_docs_only(agenda_commands ${agenda_debugger}-commands)
-    if(NOT agenda_view STREQUAL "" AND NOT agenda_commands STREQUAL "")
-        agenda_docs_get(agenda_text ${agenda_view} text)
-        agenda_docs_get(agenda_view_where ${agenda_view} where)
-        agenda_docs_get(agenda_commands_where ${agenda_commands} where)
-        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/docs/${agenda_debugger}.txt "${agenda_text}")
-        agenda_debugger_check(
-            ${agenda_debugger} view ${agenda_debugging} -DWHERE=${agenda_view_where}
-            -DCOMMANDS_WHERE=${agenda_commands_where}
-            -DCOMMANDS=${CMAKE_CURRENT_BINARY_DIR}/docs/${agenda_debugger}-commands.txt
-            -DEXPECTED=${CMAKE_CURRENT_BINARY_DIR}/docs/${agenda_debugger}.txt
-            -DDOCS_RELEASE=${agenda_docs_${agenda_debugger}_version})
-        set_tests_properties(Docs.${agenda_debugger} PROPERTIES LABELS ${agenda_debugger})
-    endif()
-    agenda_docs_only(agenda_tree tree)
-    if(NOT agenda_tree STREQUAL "")
-        agenda_docs_get(agenda_text ${agenda_tree} text)
-        agenda_docs_get(agenda_tree_where ${agenda_tree} where)
-        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/docs/tree.txt "${agenda_text}")
-        agenda_debugger_check(tree tree ${agenda_debugging} -DWHERE=${agenda_tree_where}
-                              -DTREE=${CMAKE_CURRENT_BINARY_DIR}/docs/tree.txt
-                              -DWALKER=${CMAKE_CURRENT_LIST_DIR}/tree_${agenda_debugger}.py)
-        set_tests_properties(Docs.tree PROPERTIES LABELS ${agenda_debugger})
-    endif()
-endif()
-
-# The walk itself, on a made-up tree, with no debugger: wherever python3 is.
-agenda_check(Debugger.walk walk_check.cmake
-             -DTEST_SCRIPT=${CMAKE_CURRENT_LIST_DIR}/tree_walk_test.py)
-set_tests_properties(Debugger.walk PROPERTIES LABELS python3)
+    # The walk itself, on a made-up tree, with no debugger: wherever python3 is.
+    agenda_check(Debugger.walk walk_check.cmake
+                 -DTEST_SCRIPT=${CMAKE_CURRENT_LIST_DIR}/tree_walk_test.py)
+    set_tests_properties(Debugger.walk PROPERTIES LABELS python3)
+endfunction()
+agenda_register_debugger_tests()
