@@ -1,6 +1,7 @@
 # What the project's check scripts share: reports of what was expected beside what came, running
 # a program with its output in files, and skip() (skip.cmake). Included by a script that has TEST
-# set, which names the files, in the working directory, that keep what ran.
+# set, which names the files, in the working directory, that keep what ran, and CHECK, which
+# report() names.
 #
 # Gives: require(), describe(), fail(), expect(), expect_file(), expect_text(), report(), skip(),
 # run_program(), and the files out_file, err_file and no_output (an empty one).

@@ -3,8 +3,8 @@
 #
 # Gives: agenda_skip_token; agenda_skip_pattern, which finds it only where a line starts with it,
 # as skip() prints it, never where a failure quotes it (CMake indents an error's lines); and
-# skip(REASON...), which prints it with the pieces of REASON joined, after which the script
-# returns.
+# skip(REASON...), which prints it with the pieces of REASON joined; the script calls return()
+# after it.
 set(agenda_skip_token "check skipped:")
 set(agenda_skip_pattern "(^|\n)${agenda_skip_token}")
 

@@ -6,7 +6,7 @@
 #         -DTRANSCRIPT=<file> [-DWHERE=<doc:line>] [-DBYTES=<count> -DBYTES_WHERE=<doc:line>]
 #         [-DWRITE_ERROR=<file> -DABORTED=<result>
 #         -DFULL_DEVICE=<path>|none -DTERMINATE_NAMES=ON|OFF] [-DNATIVE_DLL=<name>]
-#         -P run_check.cmake
+#         -P check.cmake
 #
 #   transcript     a complete run: exactly the transcript, nothing on standard error, exit 0; the
 #                  program itself, or an experiment (PROGRAM run with the experiment's name in

@@ -1,6 +1,6 @@
 # The built program, run as a separate process and judged from outside (check.cmake).
 #
-# Reads: the targets agenda_main and agenda_warnings, the docs' block of what the program writes
+# Reads: the targets agenda, agenda_main and agenda_warnings, the docs' block of what the program writes
 # and the text before it (cmake/docs/docs.cmake), CMAKE_CROSSCOMPILING_EMULATOR, AGENDA_MEMCHECK,
 # AGENDA_NATIVE_DLL (a Windows toolchain's runtime) and what test/lib/register.cmake gives.
 # Gives: the tests Run.*, each labelled with what it needs where it may be skipped for the lack

@@ -4,8 +4,10 @@
 # CMAKE_CROSSCOMPILING_EMULATOR, the targets agenda and agenda_failing_alloc.
 # Gives: the tests Wine.start and Wine.stop, and agenda_wine_every_test(TESTS).
 
-# A runtime of Windows' own that the toolchain names, such as Microsoft's ucrtbase.dll, goes beside
-# every program the tests run: Windows looks for a program's DLLs in its own folder first.
+# A runtime of Windows' own that the toolchain names, such as Microsoft's ucrtbase.dll, goes into
+# the program's folder, where the experiments' program is too, and the test programs': Windows
+# looks for a program's DLLs in its own folder first. An exercise's program, in a folder of its
+# own, runs on Wine's builtin runtime.
 if(AGENDA_WINDOWS_RUNTIME_DLLS)
     set(agenda_copies "")
     foreach(folder $<TARGET_FILE_DIR:agenda> $<TARGET_FILE_DIR:agenda_failing_alloc>)
