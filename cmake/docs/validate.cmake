@@ -8,9 +8,10 @@
 # debuggers' checks read, and each block's problem; nothing in its caller's scope.
 
 # Names that the docs' checks take for themselves, never a program's: the program itself, the
-# debuggers' and the tree's blocks, the tests Docs.commands, Docs.breakpoints and Docs.words, and
-# the files and targets of the experiments' build (experiment, experiment_headers).
-set(agenda_docs_reserved_names agenda gdb lldb tree commands breakpoints words experiment headers)
+# debuggers' and the tree's blocks, the tests Docs.commands, Docs.breakpoints, Docs.words and
+# Docs.diffs, and the files and targets of the experiments' build (experiment, experiment_headers).
+set(agenda_docs_reserved_names agenda gdb lldb tree commands breakpoints words diffs experiment
+                               headers)
 
 # agenda_docs_problem(ID TEXT): block ID is marked wrongly, as TEXT says; the first problem found
 # stays.
@@ -31,6 +32,42 @@ function(agenda_docs_lines var text)
     string(REGEX REPLACE "\n$" "" text "${text}")
     string(REPLACE "\n" ";" lines "${text}")
     set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# agenda_docs_diff(ID): block ID, a change "as a diff", is a `diff` block whose every line is
+# " TEXT", "-TEXT", "+TEXT", blank, or "..." between two hunks, and whose every hunk has a line
+# that it finds in the file (kept or taken out), to place it; else that is its problem.
+function(agenda_docs_diff id)
+    agenda_docs_get(fence ${id} fence)
+    agenda_docs_get(text ${id} text)
+    agenda_docs_get(first ${id} first)
+    if(NOT fence STREQUAL "diff")
+        agenda_docs_problem(${id} "a change as a diff in a block that is not a `diff` block")
+        return()
+    endif()
+    agenda_docs_lines(lines "${text}")
+    list(APPEND lines "...")
+    set(number ${first})
+    set(placed OFF)
+    foreach(line IN LISTS lines)
+        if(line STREQUAL "...")
+            if(NOT placed)
+                string(CONCAT problem "a hunk, before line ${number}, with no line kept or taken "
+                              "out, which would place it")
+                agenda_docs_problem(${id} "${problem}")
+            endif()
+            set(placed OFF)
+        elseif(line MATCHES "^([ -].*)?$")
+            set(placed ON)
+        elseif(NOT line MATCHES "^[+]")
+            agenda_docs_unescape(line "${line}")
+            string(CONCAT problem "line ${number}, `${line}`, is none of a diff's lines: "
+                          "\" TEXT\" kept, \"-TEXT\" taken out, \"+TEXT\" put in, or \"...\" "
+                          "between hunks")
+            agenda_docs_problem(${id} "${problem}")
+        endif()
+        math(EXPR number "${number} + 1")
+    endforeach()
 endfunction()
 
 # agenda_docs_against(ID RUN): the text of block ID, an output or an exercise "against the run",
@@ -195,6 +232,8 @@ function(agenda_docs_validate)
                                           "block")
             elseif(NOT how STREQUAL "becomes" AND fence STREQUAL "none")
                 agenda_docs_problem(${id} "a change with no block")
+            elseif(how STREQUAL "diff")
+                agenda_docs_diff(${id})
             endif()
             foreach(name IN LISTS names)
                 if(NOT name IN_LIST programs)

@@ -155,6 +155,9 @@ endif()
 # leaves out the headline, cuts a line short or puts the lines out of order.
 agenda_check(Docs.words words_check.cmake
              -DCHECK_SCRIPT=${CMAKE_CURRENT_LIST_DIR}/compile_check.cmake)
+# The reader of a change shown as a diff, on made-up diffs of a made-up file.
+agenda_check(Docs.diffs diff_check.cmake
+             -DSOURCE_SCRIPT=${PROJECT_SOURCE_DIR}/cmake/experiments/source.cmake)
 
 # Every command of the prose, inline code that names an experiment (`build/experiment NAME`) or a
 # target (`--target NAME`), names one there is. Each kind is the regular expression that finds its
