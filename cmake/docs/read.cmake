@@ -7,20 +7,7 @@
 # prose's inline code; nothing else, and no variable in its caller's scope. Each block's problem,
 # where its comment or its fence is wrong.
 
-# The characters that stand for ";", "[", "]" and "\\" while a doc is read as a list of lines.
-string(ASCII 1 agenda_docs_semicolon)
-string(ASCII 2 agenda_docs_open)
-string(ASCII 3 agenda_docs_close)
-string(ASCII 4 agenda_docs_backslash)
-
-# agenda_docs_unescape(VAR TEXT): VAR is TEXT, a piece of a line as it was read, as the doc has it.
-function(agenda_docs_unescape var text)
-    string(REPLACE "${agenda_docs_semicolon}" ";" text "${text}")
-    string(REPLACE "${agenda_docs_open}" "[" text "${text}")
-    string(REPLACE "${agenda_docs_close}" "]" text "${text}")
-    string(REPLACE "${agenda_docs_backslash}" "\\" text "${text}")
-    set(${var} "${text}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../lines.cmake)
 
 # agenda_docs_parse_marker(ID COMMENT): the fields of block ID that its comment, COMMENT, gives; its
 # problem when the comment says it wrongly.
@@ -132,7 +119,7 @@ function(agenda_docs_read_spans doc number line open_var at_var)
         string(SUBSTRING "${after}" 0 ${end} span)
         math(EXPR end "${end} + ${length}")
         string(SUBSTRING "${after}" ${end} -1 rest)
-        agenda_docs_unescape(span "${span}")
+        agenda_line(span "${span}")
         string(STRIP "${span}" span)
         get_property(spans GLOBAL PROPERTY agenda_docs_spans)
         list(LENGTH spans id)
@@ -150,17 +137,10 @@ function(agenda_docs_read root)
     set(next 0)
     foreach(doc IN LISTS ARGN)
         file(READ "${root}/${doc}" text)
-        # A checkout that ends lines with CR LF, as git may make on Windows.
-        string(REPLACE "\r\n" "\n" text "${text}")
-        string(REGEX REPLACE "\n$" "" text "${text}")
-        # One list of the lines, made at once, rather than each line cut from the rest of the text.
-        # What a list would split on, nest in or escape with (";", "[", "]", "\\") is replaced
-        # while reading, and stands for itself again in what is kept: a block's text, a comment.
-        string(REPLACE "\\" "${agenda_docs_backslash}" text "${text}")
-        string(REPLACE ";" "${agenda_docs_semicolon}" text "${text}")
-        string(REPLACE "[" "${agenda_docs_open}" text "${text}")
-        string(REPLACE "]" "${agenda_docs_close}" text "${text}")
-        string(REPLACE "\n" ";" lines "${text}")
+        # One list of the lines, made at once, rather than each line cut from the rest of the text
+        # (a checkout may end them with CR LF, as git may make on Windows). Each piece kept, a
+        # block's text or a comment, is given back as the doc has it (agenda_line()).
+        agenda_lines(lines "${text}")
         set(number 0)
         set(fence "")
         set(pending "")
@@ -178,7 +158,7 @@ function(agenda_docs_read root)
                     string(LENGTH "${CMAKE_MATCH_1}" length)
                     if(NOT length LESS fence_length)
                         set(fence "")
-                        agenda_docs_unescape(body "${body}")
+                        agenda_line(body "${body}")
                         agenda_docs_block_set(${id} text "${body}")
                         agenda_docs_block_set(${id} shown "${body}")
                         continue()
@@ -224,12 +204,12 @@ function(agenda_docs_read root)
                 set(id ${next})
                 math(EXPR next "${next} + 1")
                 agenda_docs_open_block(${id} "${doc}" ${number} "${info}" ${folded} "${pending}")
-                agenda_docs_unescape(prose "${prose}")
+                agenda_line(prose "${prose}")
                 agenda_docs_block_set(${id} prose "${prose}")
                 set(pending "")
                 set(prose "")
             elseif(line MATCHES "^ *<!-- (.*) -->$")
-                agenda_docs_unescape(pending "${CMAKE_MATCH_1}")
+                agenda_line(pending "${CMAKE_MATCH_1}")
                 set(pending_number ${number})
                 set(pending_folded ${folded})
             else()
@@ -255,7 +235,7 @@ function(agenda_docs_read root)
             math(EXPR next "${next} + 1")
         endif()
         if(NOT fence STREQUAL "")
-            agenda_docs_unescape(body "${body}")
+            agenda_line(body "${body}")
             agenda_docs_block_set(${id} text "${body}")
             agenda_docs_block_set(${id} shown "${body}")
             agenda_docs_block_set(${id} problem "a fenced block that is never closed")

@@ -31,18 +31,7 @@ function(agenda_c_string text var)
     set(${var} "\"${text}\"" PARENT_SCOPE)
 endfunction()
 
-# The characters that stand for ";", "[" and "]" while a diff is read as a list of lines.
-string(ASCII 1 agenda_diff_semicolon)
-string(ASCII 2 agenda_diff_open)
-string(ASCII 3 agenda_diff_close)
-
-# agenda_diff_line(VAR LINE): VAR is LINE, a line of a diff as it was read, as the diff has it.
-function(agenda_diff_line var line)
-    string(REPLACE "${agenda_diff_semicolon}" ";" line "${line}")
-    string(REPLACE "${agenda_diff_open}" "[" line "${line}")
-    string(REPLACE "${agenda_diff_close}" "]" line "${line}")
-    set(${var} "${line}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../lines.cmake)
 
 # agenda_diff_apply(SOURCE CURSOR DIFF DOC FIRST SELF VAR CURSOR_VAR GONE_VAR): VAR is SOURCE, a
 # file's text, with the change DIFF made to it, DIFF being a block of DOC whose first line is
@@ -64,18 +53,14 @@ function(agenda_diff_apply source cursor diff doc first self var cursor_var gone
     endif()
     agenda_c_string("${doc}" doc_literal)
     agenda_c_string("${self}" self_literal)
-    string(REPLACE ";" "${agenda_diff_semicolon}" diff "${diff}")
-    string(REPLACE "[" "${agenda_diff_open}" diff "${diff}")
-    string(REPLACE "]" "${agenda_diff_close}" diff "${diff}")
-    string(REGEX REPLACE "\n$" "" diff "${diff}")
-    string(REPLACE "\n" ";" lines "${diff}")
+    agenda_lines(lines "${diff}")
     # Each hunk: its lines' numbers in DOC, the ones after the last run through the loop below.
     list(APPEND lines "...")
     set(number ${first})
     set(hunk "")
     foreach(line IN LISTS lines)
         if(NOT line STREQUAL "...")
-            agenda_diff_line(line "${line}")
+            agenda_line(line "${line}")
             if(line STREQUAL "")
                 set(line " ") # a blank line kept, its one space taken off by an editor
             endif()

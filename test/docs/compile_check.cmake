@@ -21,6 +21,7 @@
 # They are the words of g++ GCC_VERSION and clang CLANG_VERSION: COMPILER (CMake's id) at another
 # VERSION, or another compiler, is not held to them, and the check is skipped, saying what it says.
 include(${CMAKE_CURRENT_LIST_DIR}/../lib/checks.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/lines.cmake)
 
 require(TEST WHERE SOURCE DOCS COMPILER GCC_VERSION CLANG_VERSION)
 
@@ -67,19 +68,6 @@ if(NOT DEFINED SAYS)
     return()
 endif()
 
-# lines_of(TEXT VAR): VAR is the list of TEXT's lines, each with its place, as it stands.
-# What a list would split on or nest in (";", "[", "]") stands for another character in it.
-string(ASCII 1 semicolon)
-string(ASCII 2 open)
-string(ASCII 3 close)
-function(lines_of text var)
-    string(REPLACE ";" "${semicolon}" text "${text}")
-    string(REPLACE "[" "${open}" text "${text}")
-    string(REPLACE "]" "${close}" text "${text}")
-    string(REGEX REPLACE "\n$" "" text "${text}")
-    string(REPLACE "\n" ";" text "${text}")
-    set(${var} "${text}" PARENT_SCOPE)
-endfunction()
 # words_of(LINE VAR): VAR is LINE as the docs show it: its place left out, and the spaces around
 # it; g++'s typographic quotes, in a UTF-8 locale, read as '.
 function(words_of line var)
@@ -89,21 +77,14 @@ function(words_of line var)
     string(STRIP "${line}" line)
     set(${var} "${line}" PARENT_SCOPE)
 endfunction()
-# shown(LINE VAR): VAR is LINE as a message shows it.
-function(shown line var)
-    string(REPLACE "${semicolon}" ";" line "${line}")
-    string(REPLACE "${open}" "[" line "${line}")
-    string(REPLACE "${close}" "]" line "${line}")
-    set(${var} "${line}" PARENT_SCOPE)
-endfunction()
 
 # The compiler's lines, each as the docs show it, and whether its place is the program's.
-lines_of("${shown}" lines)
+agenda_lines(lines "${shown}")
 set(said "")
 set(own "")
 set(places "(${places})[:(][0-9]+")
 foreach(line IN LISTS lines)
-    string(REPLACE "\\" "/" normal "${line}")
+    string(REPLACE "${agenda_lines_backslash}" "/" normal "${line}")
     if(normal MATCHES "^\"?${places}")
         list(APPEND own ON)
         # The program's place or a doc's is left out whole, whatever its path holds (a space,
@@ -126,7 +107,7 @@ if(count GREATER 0)
     math(EXPR last "${count} - 1")
     foreach(i RANGE ${last})
         list(GET said ${i} line)
-        if(line MATCHES "^(fatal )?error: " AND NOT line MATCHES "${open}-Werror[=,]")
+        if(line MATCHES "^(fatal )?error: " AND NOT line MATCHES "${agenda_lines_open}-Werror[=,]")
             set(first ${i})
             break()
         endif()
@@ -170,7 +151,7 @@ if(first GREATER -1)
 endif()
 set(headline_text "")
 foreach(line IN LISTS headline)
-    shown("${line}" line)
+    agenda_line(line "${line}")
     string(APPEND headline_text "\n    ${line}")
 endforeach()
 
@@ -187,7 +168,7 @@ string(REPLACE "${compiler}" "${compiler} ${quoted_version}" quoted "${WORDS_OF}
 
 # Each line of the docs' block, whole and in order, then the headline among them.
 file(READ "${WORDS}" wanted)
-lines_of("${wanted}" wanted)
+agenda_lines(wanted "${wanted}")
 set(wrong "")
 set(from 0)
 foreach(piece IN LISTS wanted)
@@ -202,7 +183,7 @@ foreach(piece IN LISTS wanted)
             endif()
         endforeach()
     endif()
-    shown("${piece}" piece)
+    agenda_line(piece "${piece}")
     if(found EQUAL -1)
         string(APPEND wrong "\n    ${piece}\n  which is no whole line of what it says, after the "
                "lines above it")
@@ -212,7 +193,7 @@ foreach(piece IN LISTS wanted)
 endforeach()
 foreach(line IN LISTS headline)
     if(NOT line IN_LIST wanted)
-        shown("${line}" line)
+        agenda_line(line "${line}")
         string(APPEND wrong "\n  and they leave out its headline's line\n    ${line}")
     endif()
 endforeach()
