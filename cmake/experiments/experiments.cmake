@@ -14,6 +14,9 @@
 #                               through launcher.cmake, which keeps what the compiler says
 #   target experiments          the program experiment, whose build ends with a line where
 #                               src/agenda.cpp differs from the committed file
+#   target experiment_compile_errors   where compiles are recorded, every compile error once
+#                               more, in one object library, each compile's record beside its
+#                               object, and the build going on where the environment says so
 #   target experiments_all      the program experiment and every compile error, in one build
 #                               that compiles them side by side (the test Build.experiments)
 #   agenda_experiments(OUT WHAT [NAME])  built (the programs of target experiment),
@@ -59,6 +62,23 @@ function(agenda_experiment_headers var source)
     set(${var} "${headers}" PARENT_SCOPE)
 endfunction()
 
+# agenda_compile_error_target(TARGET RECORDS SOURCE...): TARGET, an object library of the SOURCEs,
+# each a program that must not compile, compiled as the experiments are; where RECORDS is ON,
+# through launcher.cmake, which keeps what the compiler said beside each object.
+function(agenda_compile_error_target target records)
+    add_library(${target} OBJECT EXCLUDE_FROM_ALL ${ARGN})
+    target_link_libraries(${target} PRIVATE agenda_model agenda_warnings agenda_quick_build)
+    # Never linted: each is meant not to compile.
+    set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "")
+    if(records)
+        set(launcher "${CMAKE_COMMAND}" -P "${agenda_experiments_dir}/launcher.cmake" --)
+        set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
+    endif()
+    if(TARGET experiment_headers)
+        target_precompile_headers(${target} REUSE_FROM experiment_headers)
+    endif()
+endfunction()
+
 # agenda_add_experiments(RUNTIME_DIR SOURCE): the targets the top of this file states, made from
 # SOURCE (src/agenda.cpp); the program experiment goes in RUNTIME_DIR, beside agenda.
 function(agenda_add_experiments runtime_dir original)
@@ -88,11 +108,17 @@ function(agenda_add_experiments runtime_dir original)
         target_precompile_headers(experiment_headers PRIVATE ${headers})
         target_link_libraries(experiment_headers PRIVATE agenda_model agenda_warnings
                                                          agenda_quick_build)
+        # g++ takes a header made with debug information for compiles without it, but not the
+        # reverse: made with it, the one header serves the debuggers' build of the program too.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(experiment_headers PRIVATE -g)
+        endif()
     endif()
 
     agenda_docs_list(programs programs)
     set(built "")
     set(compile_errors "")
+    set(compile_error_sources "")
     set(gone "")
     foreach(name IN LISTS programs)
         agenda_docs_program(fails ${name} fails)
@@ -117,30 +143,31 @@ function(agenda_add_experiments runtime_dir original)
             continue()
         endif()
         # A compile error is a target of its own, whose build shows what the compiler says.
-        set(target experiment_${name})
-        add_library(${target} OBJECT EXCLUDE_FROM_ALL "${generated}")
+        agenda_compile_error_target(experiment_${name} ${records} "${generated}")
         list(APPEND compile_errors ${name})
-        target_link_libraries(${target} PRIVATE agenda_model agenda_warnings agenda_quick_build)
-        # Never linted: each is meant not to compile.
-        set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "")
-        if(records)
-            set(launcher "${CMAKE_COMMAND}" -P "${agenda_experiments_dir}/launcher.cmake" --)
-            set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
-        endif()
-        if(headers)
-            target_precompile_headers(${target} REUSE_FROM experiment_headers)
-        endif()
-        # A change to an #include would not be seen through a header made of the file's includes.
+        list(APPEND compile_error_sources "${generated}")
+        # A header made of the file's includes would hide a change that takes one out, though not
+        # one that only adds some.
         agenda_docs_program(changes ${name} changes)
         foreach(id IN LISTS changes)
-            foreach(field place end old)
+            foreach(field how place end old text)
                 agenda_docs_get(${field} ${id} ${field})
             endforeach()
-            if("${place}${end}${old}" MATCHES "#include")
+            string(REGEX REPLACE "(^|\n)#include [^\n]*" "" added "${text}")
+            string(STRIP "${added}" added)
+            if(("${place}${end}${old}" MATCHES "#include"
+                AND NOT (how MATCHES "^(after|before)$" AND added STREQUAL ""))
+               OR (how STREQUAL "diff" AND text MATCHES "(^|\n)-[^\n]*#include"))
                 set_source_files_properties("${generated}" PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
             endif()
         endforeach()
     endforeach()
+    # Every compile error once more, side by side in one target, for the tests' build: one target
+    # costs a Makefile build far less than one for each. Its compiles are recorded apart from the
+    # learner's targets' own.
+    if(records AND NOT compile_errors STREQUAL "")
+        agenda_compile_error_target(experiment_compile_errors ON ${compile_error_sources})
+    endif()
 
     # The experiments that compile, all in one program, so that their headers are read and the
     # containers' code generated once rather than once each: build/experiments/NAME.cpp goes into
@@ -190,9 +217,13 @@ function(agenda_add_experiments runtime_dir original)
     if(built)
         add_dependencies(experiments_all experiment)
     endif()
-    foreach(name IN LISTS compile_errors)
-        add_dependencies(experiments_all experiment_${name})
-    endforeach()
+    if(TARGET experiment_compile_errors)
+        add_dependencies(experiments_all experiment_compile_errors)
+    else()
+        foreach(name IN LISTS compile_errors)
+            add_dependencies(experiments_all experiment_${name})
+        endforeach()
+    endif()
 
     set_property(GLOBAL PROPERTY agenda_experiments_built "${built}")
     set_property(GLOBAL PROPERTY agenda_experiments_compile-errors "${compile_errors}")

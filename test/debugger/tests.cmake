@@ -10,7 +10,7 @@
 #
 # Reads: the docs' records and the debuggers' releases they show (cmake/docs/docs.cmake),
 # agenda_gnu_like, agenda_standard_library (test/lib/register.cmake), the targets agenda_model,
-# agenda_warnings and agenda_debuggable_build, the compiler and its flags, AGENDA_GDB, AGENDA_LLDB.
+# agenda_warnings, agenda_debuggable_build and experiment_headers, the compiler and its flags, AGENDA_GDB, AGENDA_LLDB.
 # Gives: the tests Docs.breakpoints, Docs.gdb or Docs.lldb, Docs.tree, Debugger.walk, labelled
 # with the tool each needs; the target agenda_debuggable.
 # Registered from a function, so that no loop's variable is left in test/'s scope.
@@ -60,6 +60,11 @@ function(agenda_register_debugger_tests)
         add_executable(agenda_debuggable ${PROJECT_SOURCE_DIR}/src/agenda.cpp)
         target_link_libraries(agenda_debuggable PRIVATE agenda_model agenda_warnings
                                                         agenda_debuggable_build)
+        # The experiments' header, of the same includes, made to serve a build with debug
+        # information too (cmake/experiments/experiments.cmake).
+        if(TARGET experiment_headers)
+            target_precompile_headers(agenda_debuggable REUSE_FROM experiment_headers)
+        endif()
         string(TOUPPER "${agenda_debugger}" agenda_upper)
         set(agenda_debugging -DDEBUGGER=${agenda_debugger}
                              "-DDEBUGGER_PROGRAM=${AGENDA_${agenda_upper}}"

@@ -130,8 +130,10 @@ function(agenda_register_docs_tests)
     # compilers the docs quote.
     foreach(name IN LISTS agenda_compile_errors)
         if(agenda_records)
+            # Its compile in the tests' build, the one object of build/experiments/NAME.cpp.
+            set(object "$<TARGET_OBJECTS:experiment_compile_errors>")
             agenda_compile_error_check(Docs.${name} ${name}
-                                       "-DOBJECT=$<TARGET_OBJECTS:experiment_${name}>")
+                                       "-DOBJECT=$<FILTER:${object},INCLUDE,/${name}[.]cpp[.][^/]+$>")
             set_tests_properties(Docs.${name} PROPERTIES FIXTURES_REQUIRED experiments)
         else()
             agenda_compile_error_check(Docs.${name} ${name} -DBUILD_DIR=${PROJECT_BINARY_DIR}
@@ -146,11 +148,8 @@ function(agenda_register_docs_tests)
         agenda_compile_error_check(Build.experiment_${agenda_first_error} ${agenda_first_error}
                                    -DBUILD_DIR=${PROJECT_BINARY_DIR}
                                    -DTARGET=experiment_${agenda_first_error} -DCONFIG=$<CONFIG>)
-        # After the check that reads the compile's record, which this build writes again.
-        set_tests_properties(
-            Build.experiment_${agenda_first_error}
-            PROPERTIES RESOURCE_LOCK build-folder FIXTURES_REQUIRED experiments
-                       DEPENDS Docs.${agenda_first_error})
+        set_tests_properties(Build.experiment_${agenda_first_error}
+                             PROPERTIES RESOURCE_LOCK build-folder FIXTURES_REQUIRED experiments)
     endif()
 
     # The compile errors' check itself, on made-up compiles of g++ and clang: it fails a block that

@@ -1,8 +1,9 @@
 # The built program, run as a separate process and judged from outside (check.cmake).
 #
-# Reads: the targets agenda, agenda_main and agenda_warnings, the docs' block of what the program writes
-# and the text before it (cmake/docs/docs.cmake), CMAKE_CROSSCOMPILING_EMULATOR, AGENDA_MEMCHECK,
-# AGENDA_NATIVE_DLL (a Windows toolchain's runtime) and what test/lib/register.cmake gives.
+# Reads: the targets agenda, agenda_main, agenda_warnings and agenda_quick_build, the docs' block
+# of what the program writes and the text before it (cmake/docs/docs.cmake),
+# CMAKE_CROSSCOMPILING_EMULATOR, AGENDA_MEMCHECK, AGENDA_NATIVE_DLL (a Windows toolchain's runtime)
+# and what test/lib/register.cmake gives.
 # Gives: the tests Run.*, each labelled with what it needs where it may be skipped for the lack
 # of it; the targets agenda_failing_alloc and agenda_flush_check.
 
@@ -12,14 +13,15 @@
 # Registered from a function, so that no loop's variable is left in test/'s scope.
 function(agenda_register_run_tests)
     add_executable(agenda_failing_alloc ${CMAKE_CURRENT_LIST_DIR}/failing_alloc.cpp)
-    target_link_libraries(agenda_failing_alloc PRIVATE agenda_main agenda_warnings)
+    target_link_libraries(agenda_failing_alloc PRIVATE agenda_main agenda_warnings
+                                                       agenda_quick_build)
     if(MSVC)
         target_compile_definitions(agenda_failing_alloc PRIVATE _CRT_SECURE_NO_WARNINGS)
     endif()
 
     # The program's own main, unchanged, with its standard output watched for lines left unflushed.
     add_executable(agenda_flush_check ${CMAKE_CURRENT_LIST_DIR}/flush_check.cpp)
-    target_link_libraries(agenda_flush_check PRIVATE agenda_main agenda_warnings)
+    target_link_libraries(agenda_flush_check PRIVATE agenda_main agenda_warnings agenda_quick_build)
 
     # What the program writes, byte for byte: the five lines that README.md shows, and the report
     # of a failed write.
