@@ -71,17 +71,33 @@ function(agenda_register_docs_tests)
                                          ENVIRONMENT AGENDA_COMPILE_ERRORS_GO_ON=1)
     endif()
 
-    # Each experiment writes its block, exactly, and nothing else.
+    # Each experiment writes its block, exactly, and nothing else: one test for each doc, Docs.DOC
+    # (Docs.05-looking-up), which runs every experiment whose block the doc holds, and names each
+    # that fails by its block's place. One process of the check for a doc rather than for each
+    # block: the check's start costs more than the run it judges.
+    set(agenda_output_docs "")
     foreach(name IN LISTS agenda_built)
         agenda_docs_program(id ${name} output)
         agenda_docs_get(where ${id} where)
+        agenda_docs_get(file ${id} file)
         agenda_docs_get(text ${id} text)
         agenda_expected(docs/${name}.txt "${text}")
-        agenda_check(Docs.${name} ../run/check.cmake -DCHECK=transcript -DWHERE=${where}
-                     -DPROGRAM=$<TARGET_FILE:experiment> -DARGUMENTS=${name}
+        get_filename_component(doc "${file}" NAME_WE)
+        if(NOT doc IN_LIST agenda_output_docs)
+            list(APPEND agenda_output_docs ${doc})
+            set(agenda_names_${doc} "")
+            set(agenda_places_${doc} "")
+        endif()
+        list(APPEND agenda_names_${doc} ${name})
+        list(APPEND agenda_places_${doc} ${where})
+    endforeach()
+    foreach(doc IN LISTS agenda_output_docs)
+        agenda_check(Docs.${doc} ../run/check.cmake -DCHECK=transcripts
+                     -DPROGRAM=$<TARGET_FILE:experiment> "-DEXPERIMENTS=${agenda_names_${doc}}"
+                     "-DPLACES=${agenda_places_${doc}}"
                      "-DLAUNCHER=${CMAKE_CROSSCOMPILING_EMULATOR}"
-                     -DTRANSCRIPT=${CMAKE_CURRENT_BINARY_DIR}/docs/${name}.txt)
-        set_tests_properties(Docs.${name} PROPERTIES FIXTURES_REQUIRED experiments)
+                     -DTRANSCRIPT=${CMAKE_CURRENT_BINARY_DIR}/docs)
+        set_tests_properties(Docs.${doc} PROPERTIES FIXTURES_REQUIRED experiments)
     endforeach()
 
     # The standard library whose words of clang a compile error's check holds the build to.

@@ -1,5 +1,5 @@
 # The exercises' checks. That each exercise's solution writes the exercise's block is
-# Docs.NAME (test/docs/tests.cmake), the solution being one of the experiments. Here:
+# Docs.DOC of its lesson (test/docs/tests.cmake), the solution being one of the experiments. Here:
 #
 #   Exercises.NAME          the exercise's check judges the unchanged program, build/agenda, not
 #                           right, with a difference whose lines are the block's and the

@@ -12,6 +12,9 @@
 #                  program itself, or an experiment (PROGRAM run with the experiment's name in
 #                  ARGUMENTS) whose block, at WHERE in the docs, is TRANSCRIPT; of BYTES bytes,
 #                  where the docs' text at BYTES_WHERE gives its size
+#   transcripts    the same of several experiments, PROGRAM run with each name of the list
+#                  EXPERIMENTS, whose block is at the same place of the list PLACES and is
+#                  TRANSCRIPT/NAME.txt (TRANSCRIPT a folder): a report names each that fails
 #   full-output    standard output on FULL_DEVICE, where every write fails: the failure reported;
 #                  skipped where FULL_DEVICE is none or does not exist
 #   closed-output  standard output closed: the failure reported
@@ -33,7 +36,7 @@ cmake_minimum_required(VERSION 3.20)
 include(${CMAKE_CURRENT_LIST_DIR}/../lib/checks.cmake)
 
 require(TEST CHECK PROGRAM TRANSCRIPT)
-if(NOT CHECK STREQUAL "transcript")
+if(NOT CHECK MATCHES "^transcripts?$")
     require(WRITE_ERROR ABORTED FULL_DEVICE TERMINATE_NAMES)
 endif()
 
@@ -52,17 +55,36 @@ function(expect_failed_write result)
     report("${PROGRAM}")
 endfunction()
 
+# expect_transcript(WHAT TRANSCRIPT COMMAND...): COMMAND, run, writes exactly TRANSCRIPT, nothing on
+# standard error, and exits 0; each failure is reported as WHAT's.
+function(expect_transcript what transcript)
+    run_program(result "${out_file}" ${ARGN})
+    expect_file("${what}standard output" "${out_file}" "${transcript}")
+    expect_file("${what}standard error" "${err_file}" "${no_output}")
+    expect("${what}exit status" "${result}" 0)
+endfunction()
+
 if(CHECK STREQUAL "transcript")
-    run_program(result "${out_file}" ${command})
-    expect_file("standard output" "${out_file}" "${TRANSCRIPT}")
-    expect_file("standard error" "${err_file}" "${no_output}")
-    expect("exit status" "${result}" 0)
+    expect_transcript("" "${TRANSCRIPT}" ${command})
     if(DEFINED BYTES)
         file(SIZE "${out_file}" bytes)
         expect("the size that the text before the block at ${BYTES_WHERE} gives" "${bytes} bytes"
                "${BYTES} bytes")
     endif()
     report("${judged}")
+
+elseif(CHECK STREQUAL "transcripts")
+    require(EXPERIMENTS PLACES)
+    # Each run's output is kept apart, as TEST-NAME.out and .err.
+    set(kept_all "${kept}")
+    foreach(name place IN ZIP_LISTS EXPERIMENTS PLACES)
+        set(out_file "${CMAKE_CURRENT_BINARY_DIR}/${kept_all}-${name}.out")
+        set(err_file "${CMAKE_CURRENT_BINARY_DIR}/${kept_all}-${name}.err")
+        expect_transcript("${place}, what ${PROGRAM} ${name} writes: " "${TRANSCRIPT}/${name}.txt"
+                          ${LAUNCHER} "${PROGRAM}" ${name})
+    endforeach()
+    list(LENGTH EXPERIMENTS count)
+    report("the ${count} experiments of ${TEST}")
 
 elseif(CHECK STREQUAL "full-output")
     if(FULL_DEVICE STREQUAL "none")
