@@ -22,11 +22,11 @@
 #       fence     its info string; "none" for a comment with no block after it
 #       folded    ON where it lies inside <details> ... </details>
 #       marker    the comment before it, as it stands
-#       kind      what its comment says it is: output, exercise, change, compile-error,
-#                 compiler-says, command, gdb-commands, lldb-commands, tree, not-run; "" for a
-#                 block with no comment, "unknown" for one no check reads
-#       names     the programs it names (output, exercise: one; change, compile-error: one or
-#                 more; compiler-says: one)
+#       kind      what its comment says it is: output, exercise, change, compiler-says,
+#                 command, gdb-commands, lldb-commands, tree, not-run; "" for a block with no
+#                 comment, "unknown" for one no check reads
+#       names     the programs it names (output, exercise: one; change: one or more;
+#                 compiler-says: one)
 #       how       where a change goes: after, before, in-place-of, becomes
 #       place, end  the texts between backticks: the line it goes at, and for
 #                 "in place of `TEXT` to `END`", the last line it replaces
@@ -42,8 +42,9 @@
 #                                         in the order of their blocks), commands (the command
 #                                         blocks), problems (the blocks marked wrongly)
 #   agenda_docs_program(OUT NAME FIELD)   of program NAME (agenda, gdb and lldb among them): changes
-#                                         (its blocks, in order), fails (ON for a compile error),
-#                                         output (the block it writes; an exercise's solution, the
+#                                         (its blocks, in order), fails (ON for a compile error:
+#                                         a program the docs show a compiler's words of), output
+#                                         (the block it writes; an exercise's solution, the
 #                                         exercise's block), exercise (ON for an exercise's
 #                                         solution), says (its compiler-says blocks, in the docs'
 #                                         order); "" where it has none
