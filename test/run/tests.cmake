@@ -1,9 +1,9 @@
 # The built program, run as a separate process and judged from outside (check.cmake).
 #
-# Reads: the targets agenda, agenda_main, agenda_warnings and agenda_quick_build, the docs' block
-# of what the program writes and the text before it (cmake/docs/docs.cmake),
-# CMAKE_CROSSCOMPILING_EMULATOR, AGENDA_MEMCHECK, AGENDA_NATIVE_DLL (a Windows toolchain's runtime)
-# and what test/lib/register.cmake gives.
+# Reads: the targets agenda, agenda_main, agenda_warnings, agenda_quick_build and
+# experiment_headers, the docs' block of what the program writes and the text before it
+# (cmake/docs/docs.cmake), CMAKE_CROSSCOMPILING_EMULATOR, AGENDA_MEMCHECK, AGENDA_NATIVE_DLL (a
+# Windows toolchain's runtime) and what test/lib/register.cmake gives.
 # Gives: the tests Run.*, each labelled with what it needs where it may be skipped for the lack
 # of it; the targets agenda_failing_alloc and agenda_flush_check.
 
@@ -22,6 +22,10 @@ function(agenda_register_run_tests)
     # The program's own main, unchanged, with its standard output watched for lines left unflushed.
     add_executable(agenda_flush_check ${CMAKE_CURRENT_LIST_DIR}/flush_check.cpp)
     target_link_libraries(agenda_flush_check PRIVATE agenda_main agenda_warnings agenda_quick_build)
+    # Most of its compile is <iostream>, which the experiments' header holds, made as it is built.
+    if(TARGET experiment_headers)
+        target_precompile_headers(agenda_flush_check REUSE_FROM experiment_headers)
+    endif()
 
     # What the program writes, byte for byte: the five lines that README.md shows, and the report
     # of a failed write.
