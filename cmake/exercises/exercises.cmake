@@ -41,6 +41,11 @@ function(agenda_exercise_next var name)
         endif()
         string(CONCAT text "Next: exercise ${next}, in ${file}: "
                "cmake --build ${folder} --target exercise_${next}")
+        # As the docs' commands have it under a multi-configuration generator.
+        get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+        if(multi_config)
+            string(APPEND text " --config Release")
+        endif()
     else()
         set(text "That was the last exercise of the course.")
     endif()
