@@ -87,6 +87,10 @@ endfunction()
 function(agenda_docs_program_set name field value)
     set_property(GLOBAL PROPERTY agenda_docs_program_${name}_${field} "${value}")
 endfunction()
+# agenda_docs_program_append(NAME FIELD ID): block ID added to the list FIELD of program NAME.
+function(agenda_docs_program_append name field id)
+    set_property(GLOBAL APPEND PROPERTY agenda_docs_program_${name}_${field} ${id})
+endfunction()
 
 function(agenda_docs_load)
     get_property(loaded GLOBAL PROPERTY agenda_docs_loaded)
