@@ -9,11 +9,12 @@
 # agenda_warnings, agenda_quick_build and experiment_headers (the experiments' precompiled header,
 # where there is one), CMAKE_CROSSCOMPILING_EMULATOR.
 # Gives:
-#   agenda_add_exercises(RUNTIME_DIR FOLDER)   the target exercise_NAME of every exercise, whose
-#                               attempt is FOLDER/NAME.cpp and whose program is
+#   agenda_add_exercises(RUNTIME_DIR FOLDER ORIGINAL)   the target exercise_NAME of every
+#                               exercise, whose attempt is FOLDER/NAME.cpp, first a copy of
+#                               ORIGINAL (src/agenda.cpp), and whose program is
 #                               RUNTIME_DIR/exercises/NAME
-#   agenda_add_exercise(TARGET NAME RUNTIME_DIR FOLDER)   one of them, as the target TARGET: the
-#                               tests make their own, on a folder of their own
+#   agenda_add_exercise(TARGET NAME RUNTIME_DIR FOLDER ORIGINAL)   one of them, as the target
+#                               TARGET: the tests make their own, on a folder of their own
 #
 # Each target compiles a file of the build, CMakeFiles/exercise_sources/TARGET.cpp, that includes
 # the attempt where it exists (attempt.cpp.in): a build never needs a file that the learner has not
@@ -52,7 +53,7 @@ function(agenda_exercise_next var name)
     set(${var} "${text}" PARENT_SCOPE)
 endfunction()
 
-function(agenda_add_exercise target name runtime_dir folder)
+function(agenda_add_exercise target name runtime_dir folder original)
     set(made "${PROJECT_BINARY_DIR}/CMakeFiles/exercise_sources")
     set(AGENDA_EXERCISE "${name}")
     set(AGENDA_TARGET "${target}")
@@ -86,13 +87,13 @@ function(agenda_add_exercise target name runtime_dir folder)
         COMMAND "${CMAKE_COMMAND}" "-DNAME=${name}" "-DDOC=${file}"
                 "-DPROGRAM=$<TARGET_FILE:${target}>"
                 "-DLAUNCHER=${launcher}"
-                "-DATTEMPT=${folder}/${name}.cpp" "-DORIGINAL=${PROJECT_SOURCE_DIR}/src/agenda.cpp"
+                "-DATTEMPT=${folder}/${name}.cpp" "-DORIGINAL=${original}"
                 "-DSOURCE=${made}/${target}.cpp" "-DEXPECTED=${made}/${target}.expected"
                 "-DNEXT=${made}/${target}.next" -P "${agenda_exercises_dir}/check.cmake"
         VERBATIM)
 endfunction()
 
-function(agenda_add_exercises runtime_dir folder)
+function(agenda_add_exercises runtime_dir folder original)
     agenda_docs_list(exercises exercises)
     foreach(name IN LISTS exercises)
         agenda_docs_program(changes ${name} changes)
@@ -102,6 +103,6 @@ function(agenda_add_exercises runtime_dir folder)
         if(changes STREQUAL "" OR fails)
             continue()
         endif()
-        agenda_add_exercise(exercise_${name} ${name} "${runtime_dir}" "${folder}")
+        agenda_add_exercise(exercise_${name} ${name} "${runtime_dir}" "${folder}" "${original}")
     endforeach()
 endfunction()

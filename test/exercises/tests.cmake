@@ -58,7 +58,8 @@ function(agenda_register_exercises_tests)
         set(agenda_name ${agenda_first_exercise})
         set(agenda_attempts ${CMAKE_CURRENT_BINARY_DIR}/exercises/attempts)
         agenda_add_exercise(test_exercise_${agenda_name} ${agenda_name}
-                            "${CMAKE_CURRENT_BINARY_DIR}" "${agenda_attempts}")
+                            "${CMAKE_CURRENT_BINARY_DIR}" "${agenda_attempts}"
+                            "${PROJECT_SOURCE_DIR}/src/agenda.cpp")
         agenda_check(
             Build.exercise_${agenda_name} check.cmake -DCHECK=command -DNAME=${agenda_name}
             -DBUILD_DIR=${PROJECT_BINARY_DIR} -DCONFIG=$<CONFIG>
