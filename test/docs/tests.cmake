@@ -62,7 +62,7 @@ function(agenda_register_docs_tests)
         set(agenda_docs_builds "")
     endif()
     if(agenda_docs_builds)
-        cmake_host_system_information(RESULT agenda_cores QUERY NUMBER_OF_LOGICAL_CORES)
+        agenda_cores(agenda_cores)
         add_test(NAME Build.experiments
                  COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --config $<CONFIG>
                          --target ${agenda_docs_builds} --parallel ${agenda_cores})

@@ -10,6 +10,7 @@
 #   agenda_terminate_names   ON where the C++ runtime names an uncaught exception
 #   agenda_expected(FILE TEXT), agenda_check(NAME SCRIPT ARGS...)
 #   agenda_standard_library(VAR)  the standard library the build is on
+#   agenda_cores(VAR)        how many cores the build may use
 include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
 
 if(WIN32)
@@ -81,4 +82,16 @@ function(agenda_standard_library var)
     else()
         set(${var} other PARENT_SCOPE)
     endif()
+endfunction()
+
+# agenda_cores(VAR): VAR is how many cores the build may use: where there is nproc, the cores that
+# a container or an affinity mask leaves it, which CMake's count, of the machine's, does not see.
+function(agenda_cores var)
+    cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+    execute_process(COMMAND nproc OUTPUT_VARIABLE usable OUTPUT_STRIP_TRAILING_WHITESPACE
+                    RESULT_VARIABLE result ERROR_QUIET)
+    if(result STREQUAL "0" AND usable MATCHES "^[1-9][0-9]*$" AND usable LESS cores)
+        set(cores ${usable})
+    endif()
+    set(${var} ${cores} PARENT_SCOPE)
 endfunction()
