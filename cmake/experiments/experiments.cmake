@@ -106,8 +106,12 @@ function(agenda_add_experiments runtime_dir original)
         endif()
         add_library(experiment_headers OBJECT ${in_all} "${made}/headers.cpp")
         target_precompile_headers(experiment_headers PRIVATE ${headers})
-        target_link_libraries(experiment_headers PRIVATE agenda_model agenda_warnings
-                                                         agenda_quick_build)
+        # The model's include folder rather than the model: a Makefile build makes a target's
+        # dependencies before it, and the header, which needs none of the model's code, then
+        # starts with the model's compile rather than after it.
+        target_include_directories(
+            experiment_headers PRIVATE $<TARGET_PROPERTY:agenda_model,INTERFACE_INCLUDE_DIRECTORIES>)
+        target_link_libraries(experiment_headers PRIVATE agenda_warnings agenda_quick_build)
         # g++ takes a header made with debug information for compiles without it, but not the
         # reverse: made with it, the one header serves the debuggers' build of the program too.
         if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
