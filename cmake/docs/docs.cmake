@@ -1,12 +1,14 @@
 # The docs' engine: README.md, BUILDING.md, CONTRIBUTING.md, then docs/*.md in name order, read
-# once into records (read.cmake) and sorted by what checks them (validate.cmake). The records are
-# global properties, kept behind the getters below, as FetchContent keeps its registry: including
-# this file and reading the docs leaves no variable of a block or a program in any scope.
+# once into records (read.cmake) and sorted by what checks them (validate.cmake), which a configure
+# keeps for the next (cache.cmake). The records are global properties, kept behind the getters
+# below, as FetchContent keeps its registry: including this file and reading the docs leaves no
+# variable of a block or a program in any scope.
 #
-# Reads: the docs and nothing else, never a build. Included by the top-level CMakeLists.txt, which
+# Reads: the docs and nothing else, never a build (but for the records that an earlier configure
+# of the same docs kept in it). Included by the top-level CMakeLists.txt, which
 # calls agenda_docs_load() before anything asks for a record, and by print.cmake.
 # Gives:
-#   agenda_docs_load()                    reads and sorts the docs, once
+#   agenda_docs_load()                    reads and sorts the docs, once (or takes the kept records)
 #   agenda_docs_files(OUT)                the docs read, relative to the project's root
 #   agenda_docs_blocks(OUT)               every block's id, in the docs' order (ids are numbers,
 #                                         tested as text: the one id 0 reads as false)
@@ -78,6 +80,7 @@ set(agenda_docs_program_fields changes fails output exercise says)
 
 include(${CMAKE_CURRENT_LIST_DIR}/read.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/validate.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/cache.cmake)
 
 # Block records are agenda_docs_block_<id>_<field>, program records agenda_docs_program_<name>_
 # <field>: a program named 3 shares nothing with block 3.
@@ -100,11 +103,25 @@ function(agenda_docs_load)
     file(GLOB lessons RELATIVE "${agenda_docs_root}" "${agenda_docs_root}/docs/*.md")
     list(SORT lessons)
     set(files README.md BUILDING.md CONTRIBUTING.md ${lessons})
+    # A configure keeps the records in its build folder (cache.cmake); a script has none.
+    set(cache "")
+    if(NOT CMAKE_SCRIPT_MODE_FILE)
+        set(cache "${CMAKE_BINARY_DIR}/CMakeFiles/agenda_docs_records.cmake")
+        agenda_docs_cache_key(key "${agenda_docs_root}" ${files})
+        agenda_docs_cache_restore("${cache}" ${key} restored)
+        if(restored)
+            set_property(GLOBAL PROPERTY agenda_docs_loaded ON)
+            return()
+        endif()
+    endif()
     set_property(GLOBAL PROPERTY agenda_docs_files "${files}")
     set_property(GLOBAL PROPERTY agenda_docs_blocks "")
     set_property(GLOBAL PROPERTY agenda_docs_spans "")
     agenda_docs_read("${agenda_docs_root}" ${files})
     agenda_docs_validate()
+    if(NOT cache STREQUAL "")
+        agenda_docs_cache_save("${cache}" ${key})
+    endif()
     set_property(GLOBAL PROPERTY agenda_docs_loaded ON)
 endfunction()
 

@@ -8,7 +8,8 @@
 # CMAKE_CROSSCOMPILING_EMULATOR, the compiler's id and version, and what test/lib/register.cmake
 # gives.
 # Gives: the tests Docs.* of the docs' blocks and of the prose's commands, Docs.words, which holds
-# the compile errors' check to its rules, Build.experiments, which builds what they run, and
+# the compile errors' check to its rules, Docs.diffs and Docs.cache, which hold the reader of
+# diffs and the kept records to theirs, Build.experiments, which builds what they run, and
 # Build.experiment_NAME, a learner's build of one compile error.
 
 # Registered from a function, so that no loop's variable is left in test/'s scope.
@@ -175,6 +176,9 @@ function(agenda_register_docs_tests)
     # The reader of a change shown as a diff, on made-up diffs of a made-up file.
     agenda_check(Docs.diffs diff_check.cmake
                  -DSOURCE_SCRIPT=${PROJECT_SOURCE_DIR}/cmake/experiments/source.cmake)
+    # The records a configure keeps for the next, taken back as they were kept.
+    agenda_check(Docs.cache cache_check.cmake
+                 -DDOCS_SCRIPT=${PROJECT_SOURCE_DIR}/cmake/docs/docs.cmake)
 
     # Every command of the prose, inline code that names an experiment (`build/experiment NAME`) or
     # a target (`--target NAME`), names one there is. Each kind is the regular expression that finds
