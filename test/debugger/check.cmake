@@ -168,8 +168,9 @@ function(stop_arguments var)
 endfunction()
 
 # lldb_tolerated(TEXT VAR): TEXT with what lldb releases name differently named as lldb 14 does:
-# lldb 19 names a standard type as it is written, std::multimap<Data, Promemoria>, where lldb 14
-# spells out its default arguments; some releases keep libc++'s inline namespace, std::__1::.
+# lldb 19, of a program built by clang 19, names a standard type as it is written,
+# std::multimap<Data, Promemoria>, where lldb 14 spells out its default arguments; some releases
+# keep libc++'s inline namespace, std::__1::.
 function(lldb_tolerated text var)
     string(REPLACE "std::__1::" "std::" text "${text}")
     set(defaults "std::less<\\1>, std::allocator<std::pair<const \\1, \\2> > ")
