@@ -5,7 +5,8 @@
 # come from: the docs' names and contents, the engine's own files, and CMake's release. A change
 # to any of them reads the docs again, and keeps the new records.
 #
-# Reads: the records, as docs.cmake keeps them (its global properties and its lists of fields).
+# Reads: the records, as docs.cmake keeps them (its global properties, and its lists of fields, of
+# lists and of single kinds).
 # Gives:
 #   agenda_docs_cache_key(VAR ROOT FILES...)    VAR is the key of the docs FILES under ROOT
 #   agenda_docs_cache_restore(PATH KEY FOUND)   FOUND is ON where PATH holds the records of KEY,
@@ -80,10 +81,10 @@ function(agenda_docs_cache_save path key)
     set(writing "${path}.new")
     file(WRITE "${writing}" "# ${key}\n")
     set(chunk "")
-    foreach(list IN ITEMS files blocks spans programs exercises commands problems)
+    foreach(list IN ITEMS files blocks spans ${agenda_docs_lists})
         agenda_docs_cache_keep(agenda_docs_${list})
     endforeach()
-    foreach(kind IN ITEMS gdb-commands lldb-commands tree)
+    foreach(kind IN LISTS agenda_docs_single_kinds)
         agenda_docs_cache_keep(agenda_docs_only_${kind})
     endforeach()
     agenda_docs_cache_flush("${writing}")

@@ -77,6 +77,9 @@ set(agenda_docs_marker_fields kind names how place end old new compiler command 
 set(agenda_docs_block_fields where file first text shown prose fence folded marker problem
                              ${agenda_docs_marker_fields})
 set(agenda_docs_program_fields changes fails output exercise says)
+# The lists agenda_docs_list() gives, and the kinds of which agenda_docs_only() gives the one block.
+set(agenda_docs_lists programs exercises commands problems)
+set(agenda_docs_single_kinds gdb-commands lldb-commands tree)
 
 include(${CMAKE_CURRENT_LIST_DIR}/read.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/validate.cmake)
@@ -148,7 +151,7 @@ function(agenda_docs_get var id field)
 endfunction()
 
 function(agenda_docs_list var what)
-    if(NOT what MATCHES "^(programs|exercises|commands|problems)$")
+    if(NOT what IN_LIST agenda_docs_lists)
         message(FATAL_ERROR "agenda_docs_list: no list \"${what}\"")
     endif()
     get_property(value GLOBAL PROPERTY agenda_docs_${what})
@@ -164,7 +167,7 @@ function(agenda_docs_program var name field)
 endfunction()
 
 function(agenda_docs_only var kind)
-    if(NOT kind MATCHES "^(gdb-commands|lldb-commands|tree)$")
+    if(NOT kind IN_LIST agenda_docs_single_kinds)
         message(FATAL_ERROR "agenda_docs_only: no single block of kind \"${kind}\"")
     endif()
     get_property(value GLOBAL PROPERTY agenda_docs_only_${kind})
