@@ -9,6 +9,7 @@
 # calls agenda_docs_load() before anything asks for a record, and by print.cmake.
 # Gives:
 #   agenda_docs_load()                    reads and sorts the docs, once (or takes the kept records)
+#   agenda_docs_kept(OUT)                 the file in which a configure keeps the records
 #   agenda_docs_files(OUT)                the docs read, relative to the project's root
 #   agenda_docs_blocks(OUT)               every block's id, in the docs' order (ids are numbers,
 #                                         tested as text: the one id 0 reads as false)
@@ -98,6 +99,10 @@ function(agenda_docs_program_append name field id)
     set_property(GLOBAL APPEND PROPERTY agenda_docs_program_${name}_${field} ${id})
 endfunction()
 
+function(agenda_docs_kept var)
+    set(${var} "${CMAKE_BINARY_DIR}/CMakeFiles/agenda_docs_records.cmake" PARENT_SCOPE)
+endfunction()
+
 function(agenda_docs_load)
     get_property(loaded GLOBAL PROPERTY agenda_docs_loaded)
     if(loaded)
@@ -109,7 +114,7 @@ function(agenda_docs_load)
     # A configure keeps the records in its build folder (cache.cmake); a script has none.
     set(cache "")
     if(NOT CMAKE_SCRIPT_MODE_FILE)
-        set(cache "${CMAKE_BINARY_DIR}/CMakeFiles/agenda_docs_records.cmake")
+        agenda_docs_kept(cache)
         agenda_docs_cache_key(key "${agenda_docs_root}" ${files})
         agenda_docs_cache_restore("${cache}" ${key} restored)
         if(restored)

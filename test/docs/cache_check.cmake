@@ -1,79 +1,80 @@
-# Holds the docs' kept records (cmake/docs/cache.cmake) to their promise: a configure that takes
-# them back has the records that reading the docs gives, and a change to a doc reads the docs
-# again. Each step is a process of its own, since a process that has read the docs holds their
-# records already:
+# Holds the docs' kept records (cmake/docs/cache.cmake) to their promise: records kept and taken
+# back are the records that were kept, and a change to a doc reads the docs again.
 #
-#   cmake -DTEST=<name> -DDOCS_SCRIPT=<docs.cmake> -P cache_check.cmake
+#   cmake -DTEST=<name> -DDOCS_SCRIPT=<docs.cmake> -DRECORDS=<records> -P cache_check.cmake
 #
-# keep      reads the docs, adds a made-up block whose fields hold what a bracket argument must
-#           carry whole, and keeps the records in kept.cmake
-# restore   takes kept.cmake back, under its key but not under another, keeps what it got in
-#           again.cmake, and reads the made-up block's fields back
-# and then: again.cmake is kept.cmake, byte for byte; and the key of two docs changes with either.
+# The script reads no doc. It takes back, in turn:
+#   made-up records, a block whose fields hold what a bracket argument must carry whole, kept in
+#       made_up.cmake and then unset, so that only the file can set them again: refused under
+#       another key, taken back under theirs, and kept again the same, byte for byte;
+#   RECORDS, those that the configure kept of the real docs: taken back and kept again the same.
+# Then the key of two made-up docs changes with either.
 include(${CMAKE_CURRENT_LIST_DIR}/../lib/checks.cmake)
 
-require(TEST DOCS_SCRIPT)
+require(TEST DOCS_SCRIPT RECORDS)
 set(CHECK cache)
 include(${DOCS_SCRIPT})
 
-set(key 0123456789abcdef)
-set(made_up 1000000)
-# What a record may hold: the closing brackets of bracket arguments, a line end first and last,
-# the semicolons of a list, backslashes and what reads as a variable.
-set(dollar "$")
-set(tricky_text "\n]=] and ]==]; a\\b ${dollar}{x} [[x]]\n]")
-set(tricky_where "x.md:1]=")
-
-if(STEP STREQUAL "keep")
-    agenda_docs_load()
-    set_property(GLOBAL APPEND PROPERTY agenda_docs_blocks ${made_up})
-    set_property(GLOBAL PROPERTY agenda_docs_block_${made_up}_where "${tricky_where}")
-    set_property(GLOBAL PROPERTY agenda_docs_block_${made_up}_text "${tricky_text}")
-    set_property(GLOBAL PROPERTY agenda_docs_block_${made_up}_shown "")
-    agenda_docs_cache_save(kept.cmake ${key})
-    return()
-elseif(STEP STREQUAL "restore")
-    agenda_docs_cache_restore(kept.cmake 0000 found)
-    expect("kept records taken back under another key" "${found}" OFF)
-    get_property(blocks GLOBAL PROPERTY agenda_docs_blocks)
-    expect("the blocks after a refused restore" "${blocks}" "")
-    agenda_docs_cache_restore(kept.cmake ${key} found)
-    expect("kept records taken back under their key" "${found}" ON)
-    agenda_docs_cache_save(again.cmake ${key})
-    agenda_docs_get(where ${made_up} where)
-    agenda_docs_get(text ${made_up} text)
-    expect("the made-up block's where, taken back" "${where}" "${tricky_where}")
-    expect("the made-up block's text, taken back" "${text}" "${tricky_text}")
-    get_property(shown_set GLOBAL PROPERTY agenda_docs_block_${made_up}_shown SET)
-    get_property(fence_set GLOBAL PROPERTY agenda_docs_block_${made_up}_fence SET)
-    expect("the made-up block's empty field, taken back as set" "${shown_set}" 1)
-    expect("the made-up block's field never set, taken back" "${fence_set}" 0)
-    return()
-endif()
-
-# step(NAME): the step NAME, in a process of its own.
-function(step name)
-    execute_process(COMMAND "${CMAKE_COMMAND}" -DTEST=${TEST} -DSTEP=${name}
-                            -DDOCS_SCRIPT=${DOCS_SCRIPT} -P "${CMAKE_CURRENT_LIST_FILE}"
-                    RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
-    if(NOT result EQUAL 0)
-        fail("the step ${name} failed (${result}):\n${said}")
+# again(KEPT KEY): the records now set, kept again under KEY, are the file KEPT, byte for byte.
+function(again kept key)
+    get_filename_component(name "${kept}" NAME_WE)
+    set(copy "${CMAKE_CURRENT_BINARY_DIR}/${name}.again.cmake")
+    agenda_docs_cache_save("${copy}" ${key})
+    file(SHA256 "${kept}" before)
+    file(SHA256 "${copy}" after)
+    if(NOT before STREQUAL after)
+        fail("the records of ${kept}, taken back and kept again, differ: compare it with ${copy}")
     endif()
 endfunction()
 
-file(REMOVE kept.cmake again.cmake)
-step(keep)
-step(restore)
-file(SHA256 kept.cmake kept)
-file(SHA256 again.cmake again)
-if(NOT kept STREQUAL again)
-    fail("the records taken back and kept again differ from those kept: compare "
-         "${CMAKE_CURRENT_BINARY_DIR}/kept.cmake and again.cmake")
+# What a record may hold: the closing brackets of bracket arguments, a line end first and last,
+# the semicolons of a list, backslashes and what reads as a variable.
+set(key 0123456789abcdef)
+set(made_up 1000000)
+set(dollar "$")
+set(tricky_text "\n]=] and ]==]; a\\b ${dollar}{x} [[x]]\n]")
+set(tricky_where "x.md:1]=")
+set(block agenda_docs_block_${made_up})
+set(made_up_file "${CMAKE_CURRENT_BINARY_DIR}/made_up.cmake")
+
+set_property(GLOBAL PROPERTY agenda_docs_blocks ${made_up})
+set_property(GLOBAL PROPERTY ${block}_where "${tricky_where}")
+set_property(GLOBAL PROPERTY ${block}_text "${tricky_text}")
+set_property(GLOBAL PROPERTY ${block}_shown "")
+agenda_docs_cache_save("${made_up_file}" ${key})
+foreach(name IN ITEMS agenda_docs_blocks ${block}_where ${block}_text ${block}_shown)
+    set_property(GLOBAL PROPERTY ${name})
+endforeach()
+
+agenda_docs_cache_restore("${made_up_file}" 0000 found)
+expect("kept records taken back under another key" "${found}" OFF)
+get_property(blocks_set GLOBAL PROPERTY agenda_docs_blocks SET)
+expect("the blocks after a refused restore, set" "${blocks_set}" 0)
+agenda_docs_cache_restore("${made_up_file}" ${key} found)
+expect("kept records taken back under their key" "${found}" ON)
+agenda_docs_get(where ${made_up} where)
+agenda_docs_get(text ${made_up} text)
+expect("the made-up block's where, taken back" "${where}" "${tricky_where}")
+expect("the made-up block's text, taken back" "${text}" "${tricky_text}")
+get_property(shown_set GLOBAL PROPERTY ${block}_shown SET)
+get_property(fence_set GLOBAL PROPERTY ${block}_fence SET)
+expect("the made-up block's empty field, taken back as set" "${shown_set}" 1)
+expect("the made-up block's field never set, taken back" "${fence_set}" 0)
+again("${made_up_file}" ${key})
+
+# The configure's own records, under the key their first line holds.
+if(NOT EXISTS "${RECORDS}")
+    fail("the configure kept no records in ${RECORDS}")
 endif()
-file(READ kept.cmake text)
-if(NOT text MATCHES "agenda_docs_block_0_where")
-    fail("kept.cmake holds no record of the docs' first block")
+file(STRINGS "${RECORDS}" first LIMIT_COUNT 1)
+string(REGEX REPLACE "^# " "" records_key "${first}")
+agenda_docs_cache_restore("${RECORDS}" "${records_key}" found)
+expect("the configure's records taken back under their key" "${found}" ON)
+agenda_docs_get(first_where 0 where)
+if(NOT first_where MATCHES "^README\\.md:[0-9]+$")
+    fail("the configure's records hold no block 0 of README.md, but \"${first_where}\"")
 endif()
+again("${RECORDS}" "${records_key}")
 
 # The key of two docs, before and after a change to either.
 file(MAKE_DIRECTORY docs)

@@ -176,9 +176,11 @@ function(agenda_register_docs_tests)
     # The reader of a change shown as a diff, on made-up diffs of a made-up file.
     agenda_check(Docs.diffs diff_check.cmake
                  -DSOURCE_SCRIPT=${PROJECT_SOURCE_DIR}/cmake/experiments/source.cmake)
-    # The records a configure keeps for the next, taken back as they were kept.
+    # The records a configure keeps for the next, taken back as they were kept: this configure's
+    # own, and made-up ones.
+    agenda_docs_kept(agenda_kept)
     agenda_check(Docs.cache cache_check.cmake
-                 -DDOCS_SCRIPT=${PROJECT_SOURCE_DIR}/cmake/docs/docs.cmake)
+                 -DDOCS_SCRIPT=${PROJECT_SOURCE_DIR}/cmake/docs/docs.cmake -DRECORDS=${agenda_kept})
 
     # Every command of the prose, inline code that names an experiment (`build/experiment NAME`) or
     # a target (`--target NAME`), names one there is. Each kind is the regular expression that finds
