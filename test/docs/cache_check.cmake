@@ -27,10 +27,10 @@ function(again kept key)
     endif()
 endfunction()
 
-# What a record may hold: the closing brackets of bracket arguments, a line end first and last,
-# the semicolons of a list, backslashes and what reads as a variable.
 set(key 0123456789abcdef)
 set(made_up 1000000)
+# What a record may hold: the closing brackets of bracket arguments, a line end first and last,
+# the semicolons of a list, backslashes and what reads as a variable.
 set(dollar "$")
 set(tricky_text "\n]=] and ]==]; a\\b ${dollar}{x} [[x]]\n]")
 set(tricky_where "x.md:1]=")
