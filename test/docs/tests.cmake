@@ -165,8 +165,7 @@ function(agenda_register_docs_tests)
         agenda_compile_error_check(Build.experiment_${agenda_first_error} ${agenda_first_error}
                                    -DBUILD_DIR=${PROJECT_BINARY_DIR}
                                    -DTARGET=experiment_${agenda_first_error} -DCONFIG=$<CONFIG>)
-        set_tests_properties(Build.experiment_${agenda_first_error}
-                             PROPERTIES RESOURCE_LOCK build-folder FIXTURES_REQUIRED experiments)
+        agenda_builds_after_experiments(Build.experiment_${agenda_first_error})
     endif()
 
     # The compile errors' check itself, on made-up compiles of g++ and clang: it fails a block that

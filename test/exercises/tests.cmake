@@ -9,8 +9,9 @@
 #                           of src/agenda.cpp, and fails; the solution passes; the solution with a
 #                           line too many fails, showing that one line
 #
-# Reads: the docs' records, the experiments' lists, the targets agenda and experiment, and
-# cmake/exercises/exercises.cmake, whose agenda_add_exercise() makes the tests' own target.
+# Reads: the docs' records, the experiments' lists, the targets agenda and experiment,
+# cmake/exercises/exercises.cmake, whose agenda_add_exercise() makes the tests' own target, and
+# what test/lib/register.cmake gives.
 # Gives: those tests, and the target test_exercise_NAME.
 
 # Registered from a function, so that no loop's variable is left in test/'s scope.
@@ -68,8 +69,7 @@ function(agenda_register_exercises_tests)
             -DORIGINAL=${PROJECT_SOURCE_DIR}/src/agenda.cpp
             -DSOLUTION=${PROJECT_BINARY_DIR}/experiments/${agenda_name}.cpp
             -DNEXT=${agenda_made}/exercise_${agenda_name}.next)
-        set_tests_properties(Build.exercise_${agenda_name}
-                             PROPERTIES RESOURCE_LOCK build-folder FIXTURES_REQUIRED experiments)
+        agenda_builds_after_experiments(Build.exercise_${agenda_name})
     endif()
 endfunction()
 agenda_register_exercises_tests()

@@ -11,6 +11,7 @@
 #   agenda_expected(FILE TEXT), agenda_check(NAME SCRIPT ARGS...)
 #   agenda_standard_library(VAR)  the standard library the build is on
 #   agenda_cores(VAR)        how many cores the build may use
+#   agenda_builds_after_experiments(TEST)   TEST builds in the build folder after the experiments
 include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
 
 if(WIN32)
@@ -94,4 +95,15 @@ function(agenda_cores var)
         set(cores ${usable})
     endif()
     set(${var} ${cores} PARENT_SCOPE)
+endfunction()
+
+# agenda_builds_after_experiments(TEST): TEST builds in the build folder once the experiments are
+# built (the fixture experiments). Only one build at a time may use the folder, so such tests run
+# one after another, and the end of a run waits for them while the other tests are short. ctest
+# starts them before the rest (COST; after a run, its own timings order the tests), and counts each
+# as three processors (PROCESSORS): at the test command's --parallel 4 it runs at most one other
+# test beside one, which on two cores leaves the build a core of its own.
+function(agenda_builds_after_experiments test)
+    set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED experiments RESOURCE_LOCK build-folder
+                                            COST 1000 PROCESSORS 3)
 endfunction()
